@@ -1,0 +1,24 @@
+// How long the game's start-up spends making its sounds.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "platform/audio/sound_recipe.hpp"
+#include "platform/audio/sound_synth.hpp"
+
+namespace {
+
+void BM_SynthesiseEverySound(benchmark::State& state) {
+  const int rate = static_cast<int>(state.range(0));
+  const auto recipes = platform::load_sound_recipes(std::filesystem::path(POOL_CONTENT_DIR) /
+                                                    "sounds" / "recipes.json");
+  for (auto _ : state) {
+    for (const auto& [name, recipe] : recipes) {
+      benchmark::DoNotOptimize(platform::synthesise(recipe, rate));
+    }
+  }
+}
+BENCHMARK(BM_SynthesiseEverySound)->Arg(22050)->Arg(44100)->Unit(benchmark::kMillisecond);
+
+}  // namespace

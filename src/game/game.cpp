@@ -1,0 +1,20 @@
+#include "game/game.hpp"
+
+#include "game/registry.hpp"
+#include "game/state/game_manager.hpp"
+#include "platform/core/engine.hpp"
+
+namespace game {
+
+void install(platform::Engine& engine) {
+  register_behaviours(engine.registry());
+  engine.add_state_report("GameManager", [&engine](platform::StateWriter& out) {
+    GameManager::Instance(engine).report(out);
+  });
+}
+
+platform::GameHooks hooks() {
+  return {.install = install, .make_autoplayer = {}};
+}
+
+}  // namespace game

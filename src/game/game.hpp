@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/frontend/headless_runner.hpp"
+
+namespace platform {
+class Engine;
+}
+
+namespace game {
+
+/// Registers every behaviour class of the game and its state reports.
+void install(platform::Engine& engine);
+
+/// What a front end needs from the game.
+platform::GameHooks hooks();
+
+}  // namespace game

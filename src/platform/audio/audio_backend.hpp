@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Log;
+
+/// Where sound goes. Audio sources keep their own play state in game time, so
+/// is-playing is right with any backend; the backend only makes it audible.
+class AudioBackend {
+ public:
+  using Voice = int;  ///< a playing sound; negative means none
+  virtual ~AudioBackend() = default;
+  /// Makes a clip known under `name` (mono samples in [-1, 1] at sample_rate()).
+  virtual void add_clip(const std::string& name, const std::vector<float>& samples) = 0;
+  /// Starts the clip from its beginning; returns the voice playing it.
+  virtual Voice play(const std::string& name, bool loop) = 0;
+  virtual void stop(Voice voice) = 0;
+  [[nodiscard]] virtual int sample_rate() const = 0;
+  [[nodiscard]] virtual bool audible() const = 0;
+};
+
+/// Plays nothing: headless runs and machines without an audio device.
+class SilentAudio final : public AudioBackend {
+ public:
+  void add_clip(const std::string&, const std::vector<float>&) override {}
+  Voice play(const std::string&, bool) override { return -1; }
+  void stop(Voice) override {}
+  [[nodiscard]] int sample_rate() const override { return 22050; }
+  [[nodiscard]] bool audible() const override { return false; }
+};
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#include "platform/content/field_reader.hpp"
+
+#include "platform/content/field_reader_impl.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/ui/buttons.hpp"
+
+namespace platform {
+
+using content::read_flag;
+using content::read_integer;
+using content::read_number;
+using content::read_text;
+
+FieldReader::FieldReader(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+FieldReader::~FieldReader() = default;
+
+GameObject* FieldReader::object(std::string_view field) {
+  const nlohmann::json* v = impl_->get(field);
+  if (v == nullptr || v->is_null()) return nullptr;
+  const std::string name = read_text(*v, impl_->at, impl_->name(field));
+  GameObject* o = impl_->engine.find(name);
+  if (o == nullptr) impl_->at.fail(impl_->name(field), "no object named '" + name + "'");
+  return o;
+}
+
+namespace {
+template <class T>
+T* component_of(FieldReader& reader, FieldReader::Impl& impl, std::string_view field,
+                const char* kind) {
+  GameObject* o = reader.object(field);
+  if (o == nullptr) return nullptr;
+  T* c = o->find<T>();
+  if (c == nullptr) {
+    impl.at.fail(impl.name(field), "object '" + o->name() + "' has no " + kind);
+  }
+  return c;
+}
+}  // namespace
+
+TextMesh* FieldReader::text_mesh(std::string_view field) {
+  return component_of<TextMesh>(*this, *impl_, field, "text");
+}
+
+UIButton* FieldReader::ui_button(std::string_view field) {
+  return component_of<UIButton>(*this, *impl_, field, "ui_button");
+}
+
+Slider* FieldReader::slider(std::string_view field) {
+  return component_of<Slider>(*this, *impl_, field, "slider");
+}
+
+float FieldReader::number(std::string_view field, float fallback) {
+  const nlohmann::json* v = impl_->get(field);
+  return v == nullptr ? fallback : read_number(*v, impl_->at, impl_->name(field));
+}
+
+int FieldReader::integer(std::string_view field, int fallback) {
+  const nlohmann::json* v = impl_->get(field);
+  return v == nullptr ? fallback : read_integer(*v, impl_->at, impl_->name(field));
+}
+
+bool FieldReader::flag(std::string_view field, bool fallback) {
+  const nlohmann::json* v = impl_->get(field);
+  return v == nullptr ? fallback : read_flag(*v, impl_->at, impl_->name(field));
+}
+
+std::string FieldReader::text(std::string_view field, std::string fallback) {
+  const nlohmann::json* v = impl_->get(field);
+  return v == nullptr ? fallback : read_text(*v, impl_->at, impl_->name(field));
+}
+
+std::vector<std::string> FieldReader::texts(std::string_view field) {
+  const nlohmann::json* v = impl_->get(field);
+  std::vector<std::string> out;
+  if (v == nullptr) return out;
+  if (!v->is_array()) impl_->at.fail(impl_->name(field), "expected a list of texts");
+  for (const auto& item : *v) out.push_back(read_text(item, impl_->at, impl_->name(field)));
+  return out;
+}
+
+Vec2 FieldReader::vec2(std::string_view field, Vec2 fallback) {
+  const nlohmann::json* v = impl_->get(field);
+  return v == nullptr ? fallback : content::read_vec2(*v, impl_->at, impl_->name(field));
+}
+
+void FieldReader::finish() {
+  for (const auto& [key, value] : impl_->fields.items()) {
+    if (!impl_->read.contains(key)) impl_->at.fail(impl_->name(key), "unknown field");
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/vec.hpp"
+
+namespace platform {
+
+class Engine;
+class GameObject;
+class Slider;
+class TextMesh;
+class UIButton;
+
+/// Reads the fields a scene file sets on a behaviour. References name scene
+/// objects; a reference to no object, a value of the wrong kind, or a field
+/// the behaviour does not read is a content error naming the file, the object
+/// and the field.
+class FieldReader {
+ public:
+  struct Impl;
+  explicit FieldReader(std::unique_ptr<Impl> impl);
+  ~FieldReader();
+  FieldReader(const FieldReader&) = delete;
+  FieldReader& operator=(const FieldReader&) = delete;
+
+  /// A reference to a scene object; null when the field is absent.
+  GameObject* object(std::string_view field);
+  /// A reference to an object's text mesh (the object must carry one).
+  TextMesh* text_mesh(std::string_view field);
+  UIButton* ui_button(std::string_view field);
+  Slider* slider(std::string_view field);
+  float number(std::string_view field, float fallback);
+  int integer(std::string_view field, int fallback);
+  bool flag(std::string_view field, bool fallback);
+  std::string text(std::string_view field, std::string fallback);
+  std::vector<std::string> texts(std::string_view field);
+  Vec2 vec2(std::string_view field, Vec2 fallback);
+
+  /// Fails on any field that no read asked for (usually a misspelling).
+  void finish();
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

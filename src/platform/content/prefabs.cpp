@@ -1,0 +1,67 @@
+#include "platform/content/prefabs.hpp"
+
+#include <vector>
+
+#include "platform/content/json_values.hpp"
+
+namespace platform::content {
+
+namespace {
+
+std::string name_of(const nlohmann::json& def) {
+  return def.is_object() && def.contains("name") && def["name"].is_string()
+             ? def["name"].get<std::string>()
+             : std::string("?");
+}
+
+nlohmann::json expand(const nlohmann::json& def, const std::filesystem::path& content_dir,
+                      const std::string& file, std::vector<std::string>& chain) {
+  const Where at{file, name_of(def)};
+  if (!def.is_object()) at.fail("", "an object definition must be a JSON object");
+  nlohmann::json result = def;
+  if (def.contains("prefab")) {
+    const std::string prefab = read_text(def["prefab"], at, "prefab");
+    for (const auto& seen : chain) {
+      if (seen == prefab) at.fail("prefab", "prefab '" + prefab + "' includes itself");
+    }
+    const auto path = content_dir / "prefabs" / (prefab + ".json");
+    if (!std::filesystem::exists(path)) at.fail("prefab", "no prefab file " + path.string());
+    chain.push_back(prefab);
+    result = expand(read_json_file(path.string()), content_dir, path.string(), chain);
+    chain.pop_back();
+    nlohmann::json patch = def;
+    patch.erase("prefab");
+    patch.erase("child_overrides");
+    result.merge_patch(patch);
+    if (def.contains("child_overrides")) {
+      const auto& overrides = def["child_overrides"];
+      if (!overrides.is_object()) at.fail("child_overrides", "expected an object");
+      for (const auto& [child_name, child_patch] : overrides.items()) {
+        bool found = false;
+        for (auto& child : result["children"]) {
+          if (name_of(child) == child_name) {
+            child.merge_patch(child_patch);
+            found = true;
+          }
+        }
+        if (!found) at.fail("child_overrides." + child_name, "the prefab has no such child");
+      }
+    }
+    return result;
+  }
+  if (result.contains("children")) {
+    if (!result["children"].is_array()) at.fail("children", "expected a list of objects");
+    for (auto& child : result["children"]) child = expand(child, content_dir, file, chain);
+  }
+  return result;
+}
+
+}  // namespace
+
+nlohmann::json expand_prefabs(const nlohmann::json& definition,
+                              const std::filesystem::path& content_dir, const std::string& file) {
+  std::vector<std::string> chain;
+  return expand(definition, content_dir, file, chain);
+}
+
+}  // namespace platform::content

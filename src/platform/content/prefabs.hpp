@@ -1,0 +1,18 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+
+namespace platform::content {
+
+/// Expands prefab instances in an object definition (and its children):
+/// {"prefab": "mop", ...} starts from content/prefabs/mop.json, then applies
+/// the instance's own keys as a JSON merge patch, then "child_overrides"
+/// ({"<child name>": {patch}}) to the named children. Prefabs may use
+/// prefabs; a cycle is a content error.
+nlohmann::json expand_prefabs(const nlohmann::json& definition,
+                              const std::filesystem::path& content_dir, const std::string& file);
+
+}  // namespace platform::content

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/ids.hpp"
+
+namespace platform {
+
+class Engine;
+class GameObject;
+
+/// Something attached to a scene object: a sprite, a collider, a behaviour...
+/// Removal takes effect at the end of the frame; from the moment it is asked
+/// for, removed() is true and the component receives no further callbacks.
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  [[nodiscard]] GameObject& object() const { return *owner_; }
+  [[nodiscard]] Engine& engine() const;
+  [[nodiscard]] ComponentId id() const { return id_; }
+  [[nodiscard]] bool removed() const { return removed_; }
+  /// The name content files and logs use for this kind of component.
+  [[nodiscard]] virtual std::string_view type_name() const = 0;
+
+ protected:
+  /// Called once the component belongs to an object of the running scene.
+  virtual void on_attach() {}
+  /// Called when the component leaves the scene (its removal or its object's).
+  virtual void on_detach() {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* owner_ = nullptr;
+  ComponentId id_ = 0;
+  bool removed_ = false;
+  bool attached_ = false;
+};
+
+}  // namespace platform

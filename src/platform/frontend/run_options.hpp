@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// What a run of the program does; the command line fills it.
+struct RunOptions {
+  int scene = 0;
+  std::optional<double> seconds;
+  std::optional<std::uint64_t> frames;
+  int fps = 60;
+  std::filesystem::path content_dir;
+  std::filesystem::path log_file;
+  std::filesystem::path dump_file;
+  std::filesystem::path prefs_file;  ///< empty: memory (headless) or the user's data folder
+  std::filesystem::path input_file;
+  std::filesystem::path record_file;
+  bool autoplay = false;
+  std::uint32_t seed = 1;
+  int width = 1280;
+  int height = 720;
+  std::filesystem::path screenshot_file;
+  double screenshot_at = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/frontend/session.hpp"
+
+#include "platform/audio/audio_backend.hpp"
+#include "platform/audio/mixer_audio.hpp"
+#include "platform/audio/sound_bank.hpp"
+#include "platform/content/content_error.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/frontend/input_driver.hpp"
+#include "platform/frontend/state_dump.hpp"
+#include "platform/input/input_script.hpp"
+#include "platform/prefs/preference_store.hpp"
+#include "platform/prefs/preferences_path.hpp"
+#include "platform/prefs/sqlite_preference_store.hpp"
+#include "platform/services/link_opener.hpp"
+
+namespace platform {
+
+Session::Session(const RunOptions& options, const GameHooks& hooks, Mode mode)
+    : options_(options) {
+  log_ = std::make_unique<Log>(Log::Options{.file = options.log_file.string(),
+                                            .to_stderr = mode == Mode::Desktop,
+                                            .keep_lines = false});
+  // Headless runs never touch the player's own progress unless told to.
+  if (!options.prefs_file.empty()) {
+    prefs_ = SqlitePreferenceStore::open(options.prefs_file, *log_);
+  } else if (mode == Mode::Desktop) {
+    prefs_ = SqlitePreferenceStore::open(default_preferences_path(), *log_);
+  } else {
+    prefs_ = std::make_unique<MemoryPreferenceStore>();
+  }
+  if (mode == Mode::Desktop) {
+    audio_ = MixerAudio::open(*log_);
+  } else {
+    audio_ = std::make_unique<SilentAudio>();
+  }
+  sounds_ = std::make_unique<SoundBank>(options.content_dir, *audio_);
+  if (mode == Mode::Desktop) {
+    links_ = std::make_unique<SystemLinkOpener>(*log_);
+  } else {
+    links_ = std::make_unique<LoggingLinkOpener>(*log_);
+  }
+
+  EngineConfig config{.content_dir = options.content_dir,
+                      .seed = options.seed,
+                      .screen_width = options.width,
+                      .screen_height = options.height};
+  EngineServices services{.log = log_.get(),
+                          .prefs = prefs_.get(),
+                          .audio = audio_.get(),
+                          .links = links_.get(),
+                          .clip_length = [this](std::string_view clip) {
+                            return sounds_->clip_length(std::string(clip));
+                          }};
+  engine_ = std::make_unique<Engine>(config, services);
+  if (hooks.install) hooks.install(*engine_);
+
+  if (!options.input_file.empty()) {
+    player_ = std::make_unique<InputPlayer>(read_input_script(options.input_file));
+  }
+  if (!options.record_file.empty()) {
+    recorder_ = std::make_unique<InputRecorder>(options.record_file);
+    if (!recorder_->ok()) throw ContentError(options.record_file.string() + ": cannot be written");
+    engine_->set_input_observer(
+        [this](const InputEvent& e, const GameTime& t) { recorder_->record(e, t); });
+  }
+  if (options.autoplay && hooks.make_autoplayer) autoplayer_ = hooks.make_autoplayer();
+  engine_->load_scene_now(options.scene);
+}
+
+Session::~Session() = default;
+
+void Session::before_frame(double dt) {
+  const GameTime& t = engine_->time();
+  if (player_) player_->feed(engine_->input(), engine_->camera(), t.frame + 1, t.time + dt);
+  if (autoplayer_) autoplayer_->before_frame(*engine_);
+}
+
+int Session::finish() {
+  int code = 0;
+  if (!options_.dump_file.empty() && !write_state_dump(*engine_, options_.dump_file)) code = 1;
+  log_->flush();
+  return code;
+}
+
+}  // namespace platform

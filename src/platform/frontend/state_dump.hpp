@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+class Engine;
+
+/// The whole visible state of a run as one JSON document (format in the README):
+/// the scene number, frame and time, every object of the loaded scenes, and
+/// the game's state reports.
+std::string dump_state(Engine& engine);
+/// Writes dump_state to a file; false (and a log line) when it cannot.
+bool write_state_dump(Engine& engine, const std::filesystem::path& file);
+
+}  // namespace platform

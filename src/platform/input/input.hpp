@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/math/vec.hpp"
+
+namespace platform {
+
+/// One thing the player did, as the front end (window, script) reports it.
+/// Mouse and touch both arrive as the one pointer; positions are in screen
+/// pixels, origin at the top left, y downwards.
+struct InputEvent {
+  enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+  enum class Key { None, Escape };
+  Kind kind = Kind::PointerMove;
+  Vec2 screen{};
+  Key key = Key::None;
+  friend bool operator==(const InputEvent&, const InputEvent&) = default;
+};
+
+/// Input as behaviours see it during a frame: the pointer and the back key.
+class Input {
+ public:
+  /// Queues an event for the next frame's input phase.
+  void push(const InputEvent& event) { queued_.push_back(event); }
+
+  [[nodiscard]] Vec2 pointer_screen() const { return pointer_; }
+  [[nodiscard]] bool pointer_held() const { return held_; }
+  [[nodiscard]] bool key_held(InputEvent::Key key) const { return state(key).held; }
+  [[nodiscard]] bool key_pressed_this_frame(InputEvent::Key key) const { return state(key).pressed; }
+  [[nodiscard]] bool key_released_this_frame(InputEvent::Key key) const {
+    return state(key).released;
+  }
+
+  /// Frame phase: takes the queued events, clearing last frame's key edges.
+  std::vector<InputEvent> begin_frame();
+  /// Applies one event to the state above (called in order by the engine).
+  void apply(const InputEvent& event);
+
+ private:
+  struct KeyState {
+    bool held = false;
+    bool pressed = false;
+    bool released = false;
+  };
+  static constexpr std::size_t kKeyCount = 2;
+  [[nodiscard]] const KeyState& state(InputEvent::Key key) const {
+    return keys_[static_cast<std::size_t>(key)];
+  }
+
+  std::vector<InputEvent> queued_;
+  Vec2 pointer_{};
+  bool held_ = false;
+  std::array<KeyState, kKeyCount> keys_{};
+};
+
+}  // namespace platform

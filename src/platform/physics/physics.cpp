@@ -1,0 +1,234 @@
+#include "platform/physics/physics.hpp"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <map>
+#include <unordered_map>
+
+#include "platform/core/behaviour.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/physics/collider.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
+// Shapes smaller than this (an object scaled to 0) take part in nothing.
+constexpr float kSmallestExtent = 1e-4f;
+// The physics step only finds overlaps; nothing moves under Box2D's control.
+constexpr float kStep = 1.0f / 60.0f;
+
+// The geometry a fixture was built from; a change rebuilds the fixture.
+struct Geometry {
+  Collider::Shape shape = Collider::Shape::Box;
+  Vec2 size{};
+  float radius = 0;
+  std::vector<Vec2> points;
+  Vec2 offset{};
+  Vec3 scale{};
+  bool trigger = true;
+  friend bool operator==(const Geometry&, const Geometry&) = default;
+};
+
+Geometry geometry_of(const Collider& c) {
+  return {c.shape(), c.size, c.radius, c.points, c.offset, c.object().lossy_scale(), c.trigger};
+}
+
+struct Body {
+  Collider* collider = nullptr;
+  b2Body* body = nullptr;
+  b2Fixture* fixture = nullptr;
+  Geometry geometry;
+  bool usable = false;  ///< geometry big enough to build a shape
+};
+
+class Events final : public b2ContactListener, public b2ContactFilter {
+ public:
+  struct Event {
+    ComponentId a;
+    ComponentId b;
+    bool began;
+  };
+  void BeginContact(b2Contact* contact) override { record(contact, true); }
+  void EndContact(b2Contact* contact) override { record(contact, false); }
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    // Only pairs with a trigger report anything; solid pairs never meet here.
+    return a->IsSensor() || b->IsSensor();
+  }
+  std::vector<Event> take() { return std::exchange(events_, {}); }
+
+ private:
+  void record(b2Contact* contact, bool began) {
+    events_.push_back({contact->GetFixtureA()->GetUserData().pointer,
+                       contact->GetFixtureB()->GetUserData().pointer, began});
+  }
+  std::vector<Event> events_;
+};
+
+}  // namespace
+
+struct Physics::Impl {
+  explicit Impl(Engine& e) : engine(e), world(b2Vec2(0, 0)) {
+    world.SetContactListener(&events);
+    world.SetContactFilter(&events);
+  }
+
+  void rebuild(Collider& c, Body& b) {
+    if (b.fixture != nullptr) b.body->DestroyFixture(b.fixture);
+    b.fixture = nullptr;
+    b.geometry = geometry_of(c);
+    const Geometry& g = b.geometry;
+    const float sx = std::abs(g.scale.x);
+    const float sy = std::abs(g.scale.y);
+    b2FixtureDef def;
+    def.isSensor = g.trigger;
+    def.density = 0;  // no mass: the bodies only carry shapes
+    def.userData.pointer = c.id();
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    const b2Vec2 centre(g.offset.x * g.scale.x, g.offset.y * g.scale.y);
+    switch (g.shape) {
+      case Collider::Shape::Box: {
+        const float hw = g.size.x * sx * 0.5f;
+        const float hh = g.size.y * sy * 0.5f;
+        b.usable = hw > kSmallestExtent && hh > kSmallestExtent;
+        if (b.usable) polygon.SetAsBox(hw, hh, centre, 0);
+        def.shape = &polygon;
+        break;
+      }
+      case Collider::Shape::Circle: {
+        circle.m_radius = g.radius * std::max(sx, sy);
+        circle.m_p = centre;
+        b.usable = circle.m_radius > kSmallestExtent;
+        def.shape = &circle;
+        break;
+      }
+      case Collider::Shape::Polygon: {
+        std::vector<b2Vec2> vertices;
+        for (const Vec2& p : g.points) vertices.emplace_back(p.x * g.scale.x, p.y * g.scale.y);
+        b.usable = vertices.size() >= 3 && vertices.size() <= b2_maxPolygonVertices &&
+                   sx > kSmallestExtent && sy > kSmallestExtent;
+        if (b.usable) polygon.Set(vertices.data(), static_cast<int>(vertices.size()));
+        def.shape = &polygon;
+        break;
+      }
+    }
+    if (b.usable) b.fixture = b.body->CreateFixture(&def);
+  }
+
+  // Moves every shape to its object and switches it on or off.
+  void sync() {
+    for (auto& [id, b] : bodies) {
+      Collider* collider = b.collider;
+      if (!(geometry_of(*collider) == b.geometry) || (b.fixture == nullptr && b.usable)) {
+        rebuild(*collider, b);
+      }
+      const GameObject& o = collider->object();
+      const bool live = b.usable && collider->enabled() && !collider->removed() && !o.removed() &&
+                        o.active_in_hierarchy();
+      if (b.body->IsEnabled() != live) b.body->SetEnabled(live);
+      if (!live) continue;
+      const Vec3 p = o.position();
+      const float angle = o.rotation().z * kDegreesToRadians;
+      const b2Transform& t = b.body->GetTransform();
+      if (t.p.x != p.x || t.p.y != p.y || b.body->GetAngle() != angle) {
+        b.body->SetTransform(b2Vec2(p.x, p.y), angle);
+      }
+    }
+  }
+
+  void deliver(ComponentId self, ComponentId other_id, bool began) {
+    Collider* me = find(self);
+    Collider* other = find(other_id);
+    if (me == nullptr || other == nullptr) return;
+    for (Behaviour* b : me->object().behaviours()) {
+      if (!b->is_live()) continue;
+      if (began) {
+        b->on_trigger_enter(*other);
+      } else {
+        b->on_trigger_exit(*other);
+      }
+    }
+  }
+
+  Collider* find(ComponentId id) {
+    auto it = by_id.find(id);
+    if (it == by_id.end()) return nullptr;
+    Collider* c = it->second;
+    return (c->removed() || c->object().removed()) ? nullptr : c;
+  }
+
+  Engine& engine;
+  b2World world;
+  Events events;
+  // Ordered by creation so that every run moves shapes, and so reports
+  // overlaps, in the same order.
+  std::map<ComponentId, Body> bodies;
+  std::unordered_map<ComponentId, Collider*> by_id;
+};
+
+Physics::Physics(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
+Physics::~Physics() = default;
+
+void Physics::add(Collider& collider) {
+  b2BodyDef def;
+  def.type = b2_dynamicBody;  // Box2D pairs shapes only when one body is dynamic
+  def.gravityScale = 0;
+  def.allowSleep = false;
+  def.fixedRotation = true;
+  def.enabled = false;
+  Body body;
+  body.collider = &collider;
+  body.body = impl_->world.CreateBody(&def);
+  body.usable = true;
+  impl_->bodies[collider.id()] = body;
+  impl_->by_id[collider.id()] = &collider;
+}
+
+void Physics::remove(Collider& collider) {
+  auto it = impl_->bodies.find(collider.id());
+  if (it == impl_->bodies.end()) return;
+  impl_->world.DestroyBody(it->second.body);
+  impl_->bodies.erase(it);
+  impl_->by_id.erase(collider.id());
+  impl_->events.take();  // exits of a removed collider reach no one
+}
+
+void Physics::step() {
+  impl_->sync();
+  impl_->world.Step(kStep, 1, 1);
+  for (const auto& e : impl_->events.take()) {
+    impl_->deliver(e.a, e.b, e.began);
+    impl_->deliver(e.b, e.a, e.began);
+  }
+}
+
+std::vector<Collider*> Physics::colliders_at(Vec2 world_point) const {
+  impl_->sync();
+  struct Query final : b2QueryCallback {
+    b2Vec2 point;
+    std::vector<b2Fixture*> hits;
+    bool ReportFixture(b2Fixture* f) override {
+      if (f->TestPoint(point)) hits.push_back(f);
+      return true;
+    }
+  } query;
+  query.point = b2Vec2(world_point.x, world_point.y);
+  b2AABB box;
+  box.lowerBound = query.point - b2Vec2(kSmallestExtent, kSmallestExtent);
+  box.upperBound = query.point + b2Vec2(kSmallestExtent, kSmallestExtent);
+  impl_->world.QueryAABB(&query, box);
+  std::vector<Collider*> out;
+  for (b2Fixture* f : query.hits) {
+    if (Collider* c = impl_->find(f->GetUserData().pointer); c != nullptr && c->enabled()) {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/prefs/sqlite_error.hpp"
+
+#include <sqlite3.h>
+
+namespace platform::sqlite {
+
+namespace {
+/// Extended result codes keep their primary code in the low byte.
+constexpr int kPrimaryCodeMask = 0xff;
+}  // namespace
+
+Error::Error(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+
+bool Error::is_transient() const {
+  switch (code_ & kPrimaryCodeMask) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_INTERRUPT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace platform::sqlite

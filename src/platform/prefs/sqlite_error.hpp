@@ -1,0 +1,23 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace platform::sqlite {
+
+/// A failed SQLite call. The result code tells a damaged or foreign file apart from a
+/// passing condition (a lock held by another process, memory running out), so callers
+/// never throw away a good file because of a moment's contention.
+class Error : public std::runtime_error {
+ public:
+  Error(int code, const std::string& message);
+
+  [[nodiscard]] int code() const { return code_; }
+  /// True when the failure says nothing about the file itself.
+  [[nodiscard]] bool is_transient() const;
+
+ private:
+  int code_;
+};
+
+}  // namespace platform::sqlite

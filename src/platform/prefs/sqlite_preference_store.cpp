@@ -1,0 +1,133 @@
+#include "platform/prefs/sqlite_preference_store.hpp"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "platform/prefs/set_aside_file.hpp"
+#include "platform/prefs/sqlite_error.hpp"
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string quoted(const fs::path& file) {
+  return "'" + file.string() + "'";
+}
+
+}  // namespace
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& file, Log& log) {
+  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, log));
+  store->attach_file();
+  return store;
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, Log& log)
+    : file_(std::move(file)), log_(log) {}
+
+int SqlitePreferenceStore::get_int(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? 0 : it->second;
+}
+
+bool SqlitePreferenceStore::has_key(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+
+void SqlitePreferenceStore::set_int(std::string_view key, int value) {
+  // The value is kept for this run even when saving it fails, so the game stays consistent.
+  if (auto it = values_.find(key); it != values_.end()) {
+    it->second = value;
+  } else {
+    values_.emplace(key, value);
+  }
+  if (!db_) {
+    return;
+  }
+  try {
+    preference_table::write(db_.get(), key, value);
+  } catch (const sqlite::Error& error) {
+    log_.error("preferences: could not save '" + std::string(key) + "' to " + quoted(file_) + " (" +
+               error.what() + "); the value is kept for this run only");
+  }
+}
+
+void SqlitePreferenceStore::attach_file() {
+  std::error_code error;
+  if (const fs::path folder = file_.parent_path(); !folder.empty()) {
+    fs::create_directories(folder, error);
+    if (error) {
+      keep_in_memory("cannot create the folder " + quoted(folder) + ": " + error.message());
+      return;
+    }
+  }
+  if (fs::exists(file_, error)) {
+    attach_existing_file();
+  } else {
+    attach_new_file();
+  }
+}
+
+void SqlitePreferenceStore::attach_existing_file() {
+  sqlite::Database db;
+  try {
+    db = sqlite::open_database(file_, SQLITE_OPEN_READWRITE);
+    // Until the file has passed its checks, closing must not write into it.
+    sqlite::set_checkpoint_on_close(db.get(), false);
+    values_ = preference_table::read_checked(db.get());
+    sqlite::set_checkpoint_on_close(db.get(), true);
+  } catch (const sqlite::Error& error) {
+    db.reset();  // closed before the file may be moved
+    values_.clear();
+    if (error.is_transient()) {
+      keep_in_memory("cannot read " + quoted(file_) + " now: " + error.what());
+    } else {
+      replace_unusable_file(error.what());
+    }
+    return;
+  }
+  attach(std::move(db));
+}
+
+void SqlitePreferenceStore::replace_unusable_file(std::string_view reason) {
+  std::error_code move_error;
+  const fs::path set_aside = set_aside_database(file_, move_error);
+  if (move_error) {
+    keep_in_memory(quoted(file_) + " is not a usable preference store (" + std::string(reason) +
+                   ") and cannot be moved aside: " + move_error.message());
+    return;
+  }
+  log_.error("preferences: " + quoted(file_) + " is not a usable preference store (" +
+             std::string(reason) + "); moved it to " + quoted(set_aside) +
+             " and starting with no saved progress");
+  attach_new_file();
+}
+
+void SqlitePreferenceStore::attach_new_file() {
+  try {
+    attach(sqlite::open_database(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+  } catch (const sqlite::Error& error) {
+    keep_in_memory("cannot create " + quoted(file_) + ": " + error.what());
+  }
+}
+
+void SqlitePreferenceStore::attach(sqlite::Database db) {
+  try {
+    preference_table::prepare_for_writes(db.get());
+    db_ = std::move(db);
+  } catch (const sqlite::Error& error) {
+    keep_in_memory("cannot write to " + quoted(file_) + ": " + error.what());
+  }
+}
+
+void SqlitePreferenceStore::keep_in_memory(std::string_view reason) {
+  log_.error("preferences: " + std::string(reason) +
+             "; progress is kept in memory only and will not be saved");
+}
+
+}  // namespace platform

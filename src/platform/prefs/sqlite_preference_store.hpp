@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "platform/core/log.hpp"
+#include "platform/prefs/preference_store.hpp"
+#include "platform/prefs/preference_table.hpp"
+#include "platform/prefs/sqlite_database.hpp"
+
+namespace platform {
+
+/// The preference store kept in an SQLite file. Values are read once at open and served
+/// from memory; every set_int is committed to the file before it returns.
+///
+/// The store never throws into game code. A file that is not a sound store is moved
+/// aside (see set_aside_database) and a new one started; when no file can be used at all
+/// the store keeps values in memory for this run only. Both are logged as errors, as is
+/// any write that fails. `log` must outlive the store.
+class SqlitePreferenceStore final : public PreferenceStore {
+ public:
+  [[nodiscard]] static std::unique_ptr<SqlitePreferenceStore> open(
+      const std::filesystem::path& file, Log& log);
+
+  [[nodiscard]] int get_int(std::string_view key) const override;
+  [[nodiscard]] bool has_key(std::string_view key) const override;
+  void set_int(std::string_view key, int value) override;
+
+  /// False when no file could be used and values last only as long as this run.
+  [[nodiscard]] bool is_persistent() const { return db_ != nullptr; }
+
+ private:
+  SqlitePreferenceStore(std::filesystem::path file, Log& log);
+
+  void attach_file();
+  void attach_existing_file();
+  void replace_unusable_file(std::string_view reason);
+  void attach_new_file();
+  void attach(sqlite::Database db);
+  void keep_in_memory(std::string_view reason);
+
+  std::filesystem::path file_;
+  Log& log_;
+  sqlite::Database db_;
+  preference_table::Values values_;
+};
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+namespace platform {
+
+class Scheduler;
+
+/// What a suspended routine waits for.
+struct RoutineWait {
+  enum class Kind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame };
+  Kind kind = Kind::None;
+  double until = 0;             ///< for the two kinds of seconds: the clock value to reach
+  std::uint64_t from_frame = 0; ///< the frame in which the wait began
+};
+
+/// A stepwise routine of a behaviour, written as a C++20 coroutine:
+///
+///   platform::Routine Level::SecondPlus() {
+///     co_await platform::wait_seconds(1);
+///     ...
+///   }
+///
+/// Started with Behaviour::start_routine, it runs at once up to its first
+/// co_await, then continues in the routine phase of the frame in which its wait
+/// is over. A routine belongs to its behaviour: it stops when the behaviour is
+/// removed or stops all its routines.
+class Routine {
+ public:
+  struct promise_type {
+    RoutineWait wait;
+    Scheduler* scheduler = nullptr;
+
+    Routine get_return_object() {
+      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { std::terminate(); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  explicit Routine(Handle h) : handle_(h) {}
+  Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+  Routine& operator=(Routine&& o) noexcept {
+    if (this != &o) {
+      reset();
+      handle_ = std::exchange(o.handle_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() { reset(); }
+
+  /// Hands the coroutine over to the scheduler.
+  Handle release() { return std::exchange(handle_, {}); }
+
+ private:
+  void reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_;
+};
+
+/// The awaitable behind the wait_* helpers; the scheduler fills in the clock.
+struct WaitAwaiter {
+  RoutineWait::Kind kind;
+  double seconds = 0;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+/// Waits this many seconds of game time.
+inline WaitAwaiter wait_seconds(double s) { return {RoutineWait::Kind::GameSeconds, s}; }
+/// Waits this many seconds of real time (not affected by the game's pace).
+inline WaitAwaiter wait_real_seconds(double s) { return {RoutineWait::Kind::RealSeconds, s}; }
+/// Waits until the routine phase of the next frame.
+inline WaitAwaiter next_frame() { return {RoutineWait::Kind::NextFrame, 0}; }
+/// Waits until the end-of-frame phase of the current frame.
+inline WaitAwaiter end_of_frame() { return {RoutineWait::Kind::EndOfFrame, 0}; }
+
+}  // namespace platform

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/scratch_folder.hpp"
+#include "platform/prefs/sqlite_preference_store.hpp"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<char>;
+
+Bytes read_bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_bytes(const fs::path& file, const Bytes& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes random_bytes(std::uint32_t seed) {
+  constexpr std::size_t kSize = 8192;
+  std::mt19937 generator(seed);
+  std::uniform_int_distribution<int> byte(0, 255);
+  Bytes bytes(kSize);
+  std::generate(bytes.begin(), bytes.end(), [&] { return static_cast<char>(byte(generator)); });
+  return bytes;
+}
+
+constexpr bool kKeepWriteAheadLog = true;
+
+/// Makes an SQLite file by running `sql` in it directly, as some other program would.
+void make_database(const fs::path& file, const char* sql, bool keep_write_ahead_log = false) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  if (keep_write_ahead_log) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+/// A real store holding enough progress to span several database pages.
+void make_store(const fs::path& file) {
+  constexpr int kKeys = 300;
+  Log log;
+  auto store = SqlitePreferenceStore::open(file, log);
+  for (int level = 1; level <= kKeys; ++level) {
+    store->set_int("level-" + std::to_string(level) + "-best-stars-and-other-details", level);
+  }
+}
+
+fs::path set_aside_name(const fs::path& file, int number) {
+  fs::path result = file;
+  result += ".corrupt-" + std::to_string(number);
+  return result;
+}
+
+class PreferenceRecoveryTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<SqlitePreferenceStore> open() { return SqlitePreferenceStore::open(file_, log_); }
+
+  /// Opens the store over an unusable file and checks it was moved, untouched, to the
+  /// `number`-th set-aside name, that a log line names both paths, and that the store
+  /// starts empty and saves again.
+  void expect_set_aside(int number) {
+    const Bytes old_bytes = read_bytes(file_);
+    const fs::path set_aside = set_aside_name(file_, number);
+
+    auto store = open();
+
+    ASSERT_TRUE(fs::exists(set_aside));
+    EXPECT_EQ(read_bytes(set_aside), old_bytes);
+    EXPECT_TRUE(std::any_of(log_.lines().begin(), log_.lines().end(), [&](const std::string& l) {
+      return l.find(file_.string() + "'") != std::string::npos &&
+             l.find(set_aside.string()) != std::string::npos;
+    })) << ::testing::PrintToString(log_.lines());
+    EXPECT_FALSE(fs::exists(set_aside_name(file_, number + 1)));
+
+    ASSERT_TRUE(store->is_persistent());
+    EXPECT_FALSE(store->has_key("level-1-best-stars-and-other-details"));
+    store->set_int("level-1", 1);
+    store.reset();
+    EXPECT_EQ(open()->get_int("level-1"), 1);
+  }
+
+  test_support::ScratchFolder folder_;
+  fs::path file_ = folder_.path() / "preferences.sqlite3";
+  Log log_;
+};
+
+struct UnusableFile {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+};
+
+class UnusableFileTest : public PreferenceRecoveryTest,
+                         public ::testing::WithParamInterface<UnusableFile> {};
+
+TEST_P(UnusableFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
+  GetParam().make(file_);
+  expect_set_aside(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recovery, UnusableFileTest,
+    ::testing::Values(
+        UnusableFile{"RandomBytes",
+                     [](const fs::path& file) { write_bytes(file, random_bytes(1)); }},
+        UnusableFile{"TruncatedStore",
+                     [](const fs::path& file) {
+                       make_store(file);
+                       fs::resize_file(file, fs::file_size(file) / 2);
+                     }},
+        UnusableFile{"OtherSchema",
+                     [](const fs::path& file) {
+                       make_database(file,
+                                     "CREATE TABLE scores (name TEXT, points REAL);"
+                                     "INSERT INTO scores VALUES ('kid', 3.5);");
+                     }},
+        UnusableFile{"PrefsTableWithOtherColumns",
+                     [](const fs::path& file) {
+                       make_database(file, "CREATE TABLE prefs (key TEXT, value TEXT);");
+                     }},
+        UnusableFile{"ValueThatIsNotAnInt",
+                     [](const fs::path& file) {
+                       make_database(file,
+                                     "CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER NOT "
+                                     "NULL);"
+                                     "INSERT INTO prefs VALUES ('level-1', 'unlocked');");
+                     }}),
+    [](const ::testing::TestParamInfo<UnusableFile>& param_info) { return param_info.param.name; });
+
+TEST_F(PreferenceRecoveryTest, EachCorruptionTakesTheNextFreeNumber) {
+  write_bytes(file_, random_bytes(1));
+  expect_set_aside(1);
+  const Bytes first_copy = read_bytes(set_aside_name(file_, 1));
+
+  write_bytes(file_, random_bytes(2));
+  expect_set_aside(2);
+  EXPECT_EQ(read_bytes(set_aside_name(file_, 1)), first_copy);
+}
+
+TEST_F(PreferenceRecoveryTest, WriteAheadLogMovesWithTheDatabaseUntouched) {
+  // Another program's database whose last writes are still only in its log. Folding the
+  // log in would change the old file; leaving it behind would replay it into the new one.
+  fs::path wal = file_;
+  wal += "-wal";
+  make_database(file_,
+                "PRAGMA journal_mode = WAL;"
+                "CREATE TABLE scores (name TEXT, points REAL);",
+                kKeepWriteAheadLog);
+  ASSERT_TRUE(fs::exists(wal));
+  const Bytes old_wal = read_bytes(wal);
+
+  expect_set_aside(1);
+
+  fs::path set_aside_wal = set_aside_name(file_, 1);
+  set_aside_wal += "-wal";
+  EXPECT_EQ(read_bytes(set_aside_wal), old_wal);
+}
+
+TEST_F(PreferenceRecoveryTest, EmptyFileIsTakenAsANewStore) {
+  write_bytes(file_, {});
+
+  auto store = open();
+  store->set_int("level-1", 1);
+  store.reset();
+
+  EXPECT_EQ(open()->get_int("level-1"), 1);
+  EXPECT_FALSE(fs::exists(set_aside_name(file_, 1)));
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(PreferenceRecoveryTest, UnusableFolderFallsBackToMemory) {
+  // A regular file where the store's folder should be: nothing can be created in it.
+  const fs::path blocker = folder_.path() / "not-a-folder";
+  write_bytes(blocker, {'x'});
+  file_ = blocker / "preferences.sqlite3";
+
+  auto store = open();
+  store->set_int("level-1", 1);
+
+  EXPECT_FALSE(store->is_persistent());
+  EXPECT_EQ(store->get_int("level-1"), 1);
+  EXPECT_TRUE(log_.contains("memory only")) << ::testing::PrintToString(log_.lines());
+  EXPECT_EQ(read_bytes(blocker), Bytes{'x'});
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,140 @@
+#include "platform/prefs/sqlite_preference_store.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/prefs/scratch_folder.hpp"
+
+namespace platform {
+namespace {
+
+class SqlitePreferenceStoreTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<SqlitePreferenceStore> open() { return SqlitePreferenceStore::open(file_, log_); }
+
+  test_support::ScratchFolder folder_;
+  // In a folder that does not exist yet: the store has to make it.
+  std::filesystem::path file_ = folder_.path() / "pool-cleanup" / "preferences.sqlite3";
+  Log log_;
+};
+
+TEST_F(SqlitePreferenceStoreTest, NewStoreIsEmptyAndBackedByAFile) {
+  auto store = open();
+
+  EXPECT_EQ(store->get_int("level-1"), 0);
+  EXPECT_FALSE(store->has_key("level-1"));
+  EXPECT_TRUE(store->is_persistent());
+  EXPECT_TRUE(std::filesystem::exists(file_));
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, ValuesReadBackAndSurviveReopening) {
+  const std::vector<std::pair<std::string, int>> writes = {
+      {"level-1", 1},
+      {"level-2", 0},  // a stored zero is still a key
+      {"lowest", std::numeric_limits<int>::min()},
+      {"highest", std::numeric_limits<int>::max()},
+      {"level-3", 5},
+      {"level-3", -7},  // the last write wins
+  };
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"level-1", 1},
+      {"level-2", 0},
+      {"lowest", std::numeric_limits<int>::min()},
+      {"highest", std::numeric_limits<int>::max()},
+      {"level-3", -7},
+  };
+  auto expect_all = [&](const PreferenceStore& store, const char* when) {
+    for (const auto& [key, value] : expected) {
+      EXPECT_TRUE(store.has_key(key)) << key << " " << when;
+      EXPECT_EQ(store.get_int(key), value) << key << " " << when;
+    }
+  };
+
+  auto store = open();
+  for (const auto& [key, value] : writes) {
+    store->set_int(key, value);
+  }
+  expect_all(*store, "before reopening");
+  store.reset();
+
+  expect_all(*open(), "after reopening");
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, KeysThatLookLikeSqlAreStoredAsPlainKeys) {
+  const std::vector<std::string> keys = {
+      "a'); DROP TABLE prefs;--",
+      "\" OR 1=1 --",
+      "'",
+      "",
+      "level ' || 'x",
+      std::string("nul\0inside", 10),
+      "bassin-\xF0\x9F\x8F\x8A",
+  };
+  auto store = open();
+  store->set_int("level-1", 1);
+  int value = 100;
+  for (const std::string& key : keys) {
+    store->set_int(key, ++value);
+  }
+  store.reset();
+
+  store = open();
+  value = 100;
+  for (const std::string& key : keys) {
+    EXPECT_EQ(store->get_int(key), ++value) << key;
+  }
+  EXPECT_EQ(store->get_int("level-1"), 1);
+  EXPECT_FALSE(store->has_key("nul"));
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, WriteFinishedRightBeforeTheProcessIsKilledIsKept) {
+  open()->set_int("level-1", 1);
+
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    // No destructor, no close: the process ends the moment set_int returns.
+    Log child_log;
+    auto store = SqlitePreferenceStore::open(file_, child_log);
+    store->set_int("level-1", 2);
+    store->set_int("level-2", 1);
+    std::raise(SIGKILL);
+    _exit(EXIT_FAILURE);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+
+  auto store = open();
+  EXPECT_EQ(store->get_int("level-1"), 2);
+  EXPECT_EQ(store->get_int("level-2"), 1);
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, FailedWriteIsLoggedNotThrownAndKeptForTheRun) {
+  auto store = open();
+  // Another program breaks the file under the running game.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "DROP TABLE prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+
+  EXPECT_NO_THROW(store->set_int("level-2", 1));
+
+  EXPECT_EQ(store->get_int("level-2"), 1);
+  EXPECT_TRUE(log_.contains("could not save 'level-2'")) << ::testing::PrintToString(log_.lines());
+}
+
+}  // namespace
+}  // namespace platform

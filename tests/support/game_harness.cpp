@@ -1,0 +1,109 @@
+#include "support/game_harness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/game.hpp"
+
+namespace test {
+
+std::filesystem::path content_dir() { return POOL_CONTENT_DIR; }
+
+GameHarness::GameHarness(HarnessOptions options) : fps_(options.fps) {
+  if (options.prefs == nullptr) owned_prefs_ = std::make_unique<platform::MemoryPreferenceStore>();
+  prefs_ = options.prefs != nullptr ? options.prefs : owned_prefs_.get();
+  sounds_ = std::make_unique<platform::SoundBank>(options.content, audio_);
+  platform::EngineServices services{
+      .log = &log_,
+      .prefs = prefs_,
+      .audio = &audio_,
+      .links = nullptr,
+      .clip_length = [this](std::string_view clip) {
+        return sounds_->clip_length(std::string(clip));
+      }};
+  engine_ = std::make_unique<platform::Engine>(
+      platform::EngineConfig{.content_dir = options.content, .seed = options.seed}, services);
+  if (options.install_game) game::install(*engine_);
+  if (options.scene >= 0) load(options.scene);
+}
+
+GameHarness::~GameHarness() = default;
+
+void GameHarness::step(int frames) {
+  for (int i = 0; i < frames; ++i) engine_->step(dt(), dt());
+}
+
+void GameHarness::run_for(double seconds) {
+  step(static_cast<int>(std::llround(seconds * fps_)));
+}
+
+bool GameHarness::run_until(const std::function<bool()>& done, double max_seconds) {
+  const auto limit = static_cast<int>(std::llround(max_seconds * fps_));
+  for (int i = 0; i < limit; ++i) {
+    if (done()) return true;
+    step();
+  }
+  return done();
+}
+
+platform::GameObject& GameHarness::object(std::string_view name) {
+  platform::GameObject* o = engine_->find(name);
+  if (o == nullptr) {
+    ADD_FAILURE() << "no object named '" << name << "' in scene " << engine_->scene();
+    return engine_->stand_in_object();
+  }
+  return *o;
+}
+
+void GameHarness::call(std::string_view object_name, std::string_view operation,
+                       std::optional<int> argument) {
+  object(object_name).send(operation, argument);
+}
+
+void GameHarness::push_pointer(platform::InputEvent::Kind kind, platform::Vec2 world) {
+  const platform::Vec3 s = engine_->camera().world_to_screen({world.x, world.y, 0});
+  engine_->input().push({.kind = kind, .screen = {s.x, s.y}});
+}
+
+void GameHarness::press(platform::Vec2 world) {
+  push_pointer(platform::InputEvent::Kind::PointerDown, world);
+}
+void GameHarness::move(platform::Vec2 world) {
+  push_pointer(platform::InputEvent::Kind::PointerMove, world);
+}
+void GameHarness::release(platform::Vec2 world) {
+  push_pointer(platform::InputEvent::Kind::PointerUp, world);
+}
+
+void GameHarness::tap(std::string_view object_name) {
+  const platform::Vec3 p = object(object_name).position();
+  press({p.x, p.y});
+  step();
+  release({p.x, p.y});
+  step();
+}
+
+void GameHarness::drag(platform::Vec2 from, platform::Vec2 to, int frames) {
+  press(from);
+  step();
+  for (int i = 1; i <= frames; ++i) {
+    const float f = static_cast<float>(i) / static_cast<float>(frames);
+    move({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    step();
+  }
+  release(to);
+  step();
+}
+
+void GameHarness::key_down() {
+  engine_->input().push({.kind = platform::InputEvent::Kind::KeyDown,
+                         .key = platform::InputEvent::Key::Escape});
+}
+
+void GameHarness::key_up() {
+  engine_->input().push({.kind = platform::InputEvent::Kind::KeyUp,
+                         .key = platform::InputEvent::Key::Escape});
+}
+
+}  // namespace test
