@@ -7,6 +7,7 @@
 namespace platform {
 namespace {
 
+constexpr double kNyquistPerRate = 0.5;
 constexpr double kButterworthDamping = std::numbers::sqrt2;  // 1 / Q for Q = 0.707
 /// The highest cutoff kept away from the Nyquist frequency, where the filter degenerates.
 constexpr double kHighestCutoffPerRate = 0.45;
@@ -51,7 +52,8 @@ double FilteredNoise::next_low_passed(double cutoff_hertz) {
   const double low = low_state_ + a2 * band_state_ + a3 * v3;
   band_state_ = 2 * band - band_state_;
   low_state_ = 2 * low - low_state_;
-  const double loudness = std::sqrt(0.5 * sample_rate_ / (kNoiseBandwidthPerCutoff * cutoff));
+  const double loudness =
+      std::sqrt(kNyquistPerRate * sample_rate_ / (kNoiseBandwidthPerCutoff * cutoff));
   return low * std::max(loudness, 1.0);
 }
 

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cstring>
+#include <limits>
 
 #include "platform/core/log.hpp"
 
@@ -17,6 +18,8 @@ constexpr int kWantedSpeakers = 2;
 constexpr int kMixingChunkSamples = 1024;
 /// Enough for every sound a busy level plays at once.
 constexpr int kChannels = 32;
+/// Plays of a channel are counted round within this, so a voice stays a positive int.
+constexpr int kPlaysCounted = std::numeric_limits<int>::max() / kChannels;
 constexpr int kLoopForever = -1;
 constexpr int kAnyFreeChannel = -1;
 constexpr int kEveryChannel = -1;
@@ -34,7 +37,9 @@ struct MixerAudio::Clip {
   Clip& operator=(const Clip&) = delete;
   ~Clip() {
     // Halts any channel still playing it before the buffer goes.
-    if (chunk != nullptr) Mix_FreeChunk(chunk);
+    if (chunk != nullptr) {
+      Mix_FreeChunk(chunk);
+    }
   }
 };
 
@@ -43,7 +48,9 @@ std::unique_ptr<AudioBackend> MixerAudio::open(Log& log) {
     log.info(std::string("Audio: no sound device (") + reason + "); the game runs silent");
     return std::make_unique<SilentAudio>();
   };
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    return silent(SDL_GetError());
+  }
   if (Mix_OpenAudio(kWantedRate, AUDIO_S16SYS, kWantedSpeakers, kMixingChunkSamples) != 0) {
     const std::string reason = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -58,7 +65,11 @@ std::unique_ptr<AudioBackend> MixerAudio::open(Log& log) {
 }
 
 MixerAudio::MixerAudio(Log& log, int sample_rate, std::uint16_t format, int channels)
-    : log_(log), sample_rate_(sample_rate), format_(format), channels_(channels) {}
+    : log_(log),
+      sample_rate_(sample_rate),
+      format_(format),
+      channels_(channels),
+      plays_on_channel_(kChannels, 0) {}
 
 MixerAudio::~MixerAudio() {
   Mix_HaltChannel(kEveryChannel);
@@ -108,12 +119,25 @@ AudioBackend::Voice MixerAudio::play(const std::string& name, bool loop) {
     }
     return -1;
   }
-  return Mix_PlayChannel(kAnyFreeChannel, found->second->chunk, loop ? kLoopForever : 0);
+  const int channel =
+      Mix_PlayChannel(kAnyFreeChannel, found->second->chunk, loop ? kLoopForever : 0);
+  if (channel < 0 || channel >= kChannels) {
+    return -1;
+  }
+  int& plays = plays_on_channel_[static_cast<std::size_t>(channel)];
+  plays = (plays + 1) % kPlaysCounted;
+  return plays * kChannels + channel;
 }
 
 void MixerAudio::stop(Voice voice) {
-  if (voice < 0 || voice >= kChannels) return;
-  Mix_HaltChannel(voice);
+  if (voice < 0) {
+    return;
+  }
+  const int channel = voice % kChannels;
+  if (plays_on_channel_[static_cast<std::size_t>(channel)] != voice / kChannels) {
+    return;
+  }
+  Mix_HaltChannel(channel);
 }
 
 }  // namespace platform

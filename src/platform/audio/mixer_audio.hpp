@@ -27,10 +27,12 @@ class MixerAudio final : public AudioBackend {
 
   /// Replaces any clip of the same name (halting it where it plays).
   void add_clip(const std::string& name, const std::vector<float>& samples) override;
-  /// The channel now playing the clip; -1 for an unknown clip (logged once per
-  /// name) or when every channel is busy.
+  /// The voice now playing the clip, -1 for an unknown clip (logged once per
+  /// name) or when every channel is busy. A voice names a mixer channel and which
+  /// of the channel's plays it is, so that a stale voice cannot stop a newer sound.
   Voice play(const std::string& name, bool loop) override;
-  /// Halts the channel; ignores voices that are not channels.
+  /// Halts the voice's sound. Does nothing when that sound has ended and its
+  /// channel has moved on to another one, or for a voice never given out.
   void stop(Voice voice) override;
   [[nodiscard]] int sample_rate() const override { return sample_rate_; }
   [[nodiscard]] bool audible() const override { return true; }
@@ -45,6 +47,7 @@ class MixerAudio final : public AudioBackend {
   std::uint16_t format_;  ///< the device's sample format (an SDL_AudioFormat)
   int channels_;          ///< the device's speaker channels
   std::unordered_map<std::string, std::unique_ptr<Clip>> clips_;
+  std::vector<int> plays_on_channel_;  ///< how many sounds each channel has started
   std::set<std::string> reported_unknown_;
 };
 

@@ -11,7 +11,9 @@ double tune_seconds(const Sequence& sequence) {
   double longest_beats = 0;
   for (const Track& track : sequence.tracks) {
     double beats = 0;
-    for (const Note& note : track.notes) beats += note.beats;
+    for (const Note& note : track.notes) {
+      beats += note.beats;
+    }
     longest_beats = std::max(longest_beats, beats);
   }
   return longest_beats * kSecondsPerMinute / sequence.tempo;
@@ -19,7 +21,9 @@ double tune_seconds(const Sequence& sequence) {
 
 std::vector<SoundLayer> sounding_layers(const SoundRecipe& recipe) {
   std::vector<SoundLayer> layers = recipe.layers;
-  if (!recipe.sequence) return layers;
+  if (!recipe.sequence) {
+    return layers;
+  }
   const double seconds_per_beat = kSecondsPerMinute / recipe.sequence->tempo;
   for (const Track& track : recipe.sequence->tracks) {
     double note_start = 0;
@@ -30,7 +34,9 @@ std::vector<SoundLayer> sounding_layers(const SoundRecipe& recipe) {
           layer.frequency.from *= pitch;
           layer.frequency.to *= pitch;
           layer.start += note_start;
-          if (layer.duration <= 0) layer.duration = note_seconds;
+          if (layer.duration <= 0) {
+            layer.duration = note_seconds;
+          }
           layers.push_back(layer);
         }
       }
@@ -44,7 +50,9 @@ double length_seconds(const SoundRecipe& recipe) {
   double end = recipe.sequence ? tune_seconds(*recipe.sequence) : 0.0;
   if (recipe.loop) {
     // A loop's round is its tune and its own layers; notes ring on into the next round.
-    for (const SoundLayer& layer : recipe.layers) end = std::max(end, layer.start + layer.duration);
+    for (const SoundLayer& layer : recipe.layers) {
+      end = std::max(end, layer.start + layer.duration);
+    }
     return end;
   }
   for (const SoundLayer& layer : sounding_layers(recipe)) {

@@ -72,7 +72,9 @@ class ObjectReader {
   ObjectReader(const Where& where, const json& value, std::string path,
                std::initializer_list<std::string_view> known)
       : where_(where), value_(value), path_(std::move(path)) {
-    if (!value_.is_object()) where_.fail(path_, "must be an object");
+    if (!value_.is_object()) {
+      where_.fail(path_, "must be an object");
+    }
     for (auto entry = value_.begin(); entry != value_.end(); ++entry) {
       if (std::find(known.begin(), known.end(), entry.key()) == known.end()) {
         where_.fail(field(entry.key()), "unknown field");
@@ -88,7 +90,9 @@ class ObjectReader {
   }
 
   [[nodiscard]] const json& required(const std::string& key) const {
-    if (!has(key)) where_.fail(field(key), "missing");
+    if (!has(key)) {
+      where_.fail(field(key), "missing");
+    }
     return value_.at(key);
   }
 
@@ -101,9 +105,13 @@ class ObjectReader {
   }
 
   [[nodiscard]] bool boolean(const std::string& key, bool fallback) const {
-    if (!has(key)) return fallback;
+    if (!has(key)) {
+      return fallback;
+    }
     const json& value = value_.at(key);
-    if (!value.is_boolean()) where_.fail(field(key), "must be true or false");
+    if (!value.is_boolean()) {
+      where_.fail(field(key), "must be true or false");
+    }
     return value.get<bool>();
   }
 
@@ -112,7 +120,9 @@ class ObjectReader {
     const json& value = required(key);
     const std::string name = field(key);
     if (value.is_array()) {
-      if (value.size() != 2) where_.fail(name, "a sweep must be [from, to]");
+      if (value.size() != 2) {
+        where_.fail(name, "a sweep must be [from, to]");
+      }
       return {checked_number(value[0], name, limits), checked_number(value[1], name, limits)};
     }
     const double steady = checked_number(value, name, limits);
@@ -121,16 +131,22 @@ class ObjectReader {
 
   [[nodiscard]] const json& array(const std::string& key) const {
     const json& value = required(key);
-    if (!value.is_array()) where_.fail(field(key), "must be a list");
+    if (!value.is_array()) {
+      where_.fail(field(key), "must be a list");
+    }
     return value;
   }
 
  private:
   [[nodiscard]] double checked_number(const json& value, const std::string& name,
                                       const Limits& limits) const {
-    if (!value.is_number()) where_.fail(name, describe(limits));
+    if (!value.is_number()) {
+      where_.fail(name, describe(limits));
+    }
     const double number = value.get<double>();
-    if (!within(number, limits)) where_.fail(name, describe(limits));
+    if (!within(number, limits)) {
+      where_.fail(name, describe(limits));
+    }
     return number;
   }
 
@@ -155,7 +171,9 @@ Waveform read_waveform(const ObjectReader& reader) {
   if (value.is_string()) {
     const auto& name = value.get_ref<const std::string&>();
     for (const WaveformName& entry : kWaveformNames) {
-      if (entry.name == name) return entry.waveform;
+      if (entry.name == name) {
+        return entry.waveform;
+      }
     }
   }
   reader.where().fail(reader.field("wave"), "unknown waveform " + value.dump() +
@@ -187,10 +205,16 @@ SoundLayer read_layer(const Where& where, const json& value, const std::string& 
   layer.waveform = read_waveform(reader);
   const std::string pitch_field(pitch_key);
   if (layer.waveform == Waveform::kNoise) {
-    if (reader.has(pitch_field)) where.fail(reader.field(pitch_field), "noise has no pitch");
-    if (reader.has("cutoff")) layer.cutoff = reader.sweep("cutoff", kHertz);
+    if (reader.has(pitch_field)) {
+      where.fail(reader.field(pitch_field), "noise has no pitch");
+    }
+    if (reader.has("cutoff")) {
+      layer.cutoff = reader.sweep("cutoff", kHertz);
+    }
   } else {
-    if (reader.has("cutoff")) where.fail(reader.field("cutoff"), "only noise takes a cutoff");
+    if (reader.has("cutoff")) {
+      where.fail(reader.field("cutoff"), "only noise takes a cutoff");
+    }
     const bool pitch_given = in_sound || reader.has(pitch_field);
     layer.frequency =
         pitch_given ? reader.sweep(pitch_field, in_sound ? kHertz : kRatio) : Sweep{1, 1};
@@ -217,7 +241,9 @@ std::vector<SoundLayer> read_layers(const ObjectReader& reader, const std::strin
 
 /// A pitch: a note name ("C4", "F#3", "Bb5") or a frequency in Hz ("440").
 std::optional<double> read_pitch(std::string_view text) {
-  if (auto named = note_frequency(text)) return named;
+  if (auto named = note_frequency(text)) {
+    return named;
+  }
   double hertz = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hertz);
   if (error != std::errc() || end != text.data() + text.size() || !within(hertz, kHertz)) {
@@ -243,13 +269,19 @@ Note read_note(const Where& where, std::string_view token, const std::string& fi
       bad("the length in beats " + describe(kBeats));
     }
   }
-  if (pitches == "-") return note;
+  if (pitches == "-") {
+    return note;
+  }
   while (true) {
     const auto plus = pitches.find('+');
     const auto pitch = read_pitch(pitches.substr(0, plus));
-    if (!pitch) bad("not a note name (like C4, F#3, Bb5), a frequency in Hz, or '-' for a rest");
+    if (!pitch) {
+      bad("not a note name (like C4, F#3, Bb5), a frequency in Hz, or '-' for a rest");
+    }
     note.pitches.push_back(*pitch);
-    if (plus == std::string_view::npos) break;
+    if (plus == std::string_view::npos) {
+      break;
+    }
     pitches.remove_prefix(plus + 1);
   }
   return note;
@@ -261,11 +293,15 @@ void read_notes(const Where& where, std::string_view text, const std::string& fi
   constexpr std::string_view kSpace = " \t\r\n";
   while (true) {
     const auto begin = text.find_first_not_of(kSpace);
-    if (begin == std::string_view::npos) return;
+    if (begin == std::string_view::npos) {
+      return;
+    }
     text.remove_prefix(begin);
     const std::string_view token = text.substr(0, text.find_first_of(kSpace));
     text.remove_prefix(token.size());
-    if (token != "|") notes.push_back(read_note(where, token, field));
+    if (token != "|") {
+      notes.push_back(read_note(where, token, field));
+    }
   }
 }
 
@@ -273,20 +309,26 @@ Track read_track(const Where& where, const json& value, const std::string& path)
   const ObjectReader reader(where, value, path, {"instrument", "notes"});
   Track track;
   track.instrument = read_layers(reader, "instrument", LayerUse::kInInstrument);
-  if (track.instrument.empty()) where.fail(reader.field("instrument"), "needs at least one layer");
+  if (track.instrument.empty()) {
+    where.fail(reader.field("instrument"), "needs at least one layer");
+  }
   const json& notes = reader.required("notes");
   const std::string notes_field = reader.field("notes");
   if (notes.is_string()) {
     read_notes(where, notes.get_ref<const std::string&>(), notes_field, track.notes);
   } else if (notes.is_array()) {
     for (const json& bar : notes) {
-      if (!bar.is_string()) where.fail(notes_field, "must be text or a list of texts");
+      if (!bar.is_string()) {
+        where.fail(notes_field, "must be text or a list of texts");
+      }
       read_notes(where, bar.get_ref<const std::string&>(), notes_field, track.notes);
     }
   } else {
     where.fail(notes_field, "must be text or a list of texts");
   }
-  if (track.notes.empty()) where.fail(notes_field, "needs at least one note");
+  if (track.notes.empty()) {
+    where.fail(notes_field, "needs at least one note");
+  }
   return track;
 }
 
@@ -295,7 +337,9 @@ Sequence read_sequence(const Where& where, const json& value) {
   Sequence sequence;
   sequence.tempo = reader.number("tempo", kTempo, sequence.tempo);
   const json& tracks = reader.array("tracks");
-  if (tracks.empty()) where.fail(reader.field("tracks"), "needs at least one track");
+  if (tracks.empty()) {
+    where.fail(reader.field("tracks"), "needs at least one track");
+  }
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     sequence.tracks.push_back(read_track(where, tracks[i], item(reader.field("tracks"), i)));
   }
@@ -312,11 +356,17 @@ SoundRecipe read_recipe(const Where& where, const json& value) {
   if (!reader.has("layers") && !reader.has("sequence")) {
     where.fail("layers", "missing: a sound needs 'layers', a 'sequence' or both");
   }
-  if (reader.has("layers")) recipe.layers = read_layers(reader, "layers", LayerUse::kInSound);
-  if (reader.has("sequence")) recipe.sequence = read_sequence(where, reader.required("sequence"));
+  if (reader.has("layers")) {
+    recipe.layers = read_layers(reader, "layers", LayerUse::kInSound);
+  }
+  if (reader.has("sequence")) {
+    recipe.sequence = read_sequence(where, reader.required("sequence"));
+  }
   recipe.gain = reader.number("gain", kGain, recipe.gain);
   recipe.loop = reader.boolean("loop", recipe.loop);
-  if (length_seconds(recipe) <= 0) where.fail("layers", "the sound has no length");
+  if (length_seconds(recipe) <= 0) {
+    where.fail("layers", "the sound has no length");
+  }
   return recipe;
 }
 
@@ -342,7 +392,9 @@ std::map<std::string, SoundRecipe> parse_sound_recipes(std::string_view text,
 
 std::map<std::string, SoundRecipe> load_sound_recipes(const std::filesystem::path& file) {
   std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw ContentError::at(file.string(), "", "", "cannot be read");
+  if (!stream) {
+    throw ContentError::at(file.string(), "", "", "cannot be read");
+  }
   std::ostringstream text;
   text << stream.rdbuf();
   return parse_sound_recipes(text.str(), file.string());

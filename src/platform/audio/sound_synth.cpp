@@ -23,7 +23,9 @@ double decay_curve(double remaining) {
 }
 
 double sweep_at(const Sweep& sweep, double progress) {
-  if (sweep.from == sweep.to) return sweep.from;
+  if (sweep.from == sweep.to) {
+    return sweep.from;
+  }
   return sweep.from * std::pow(sweep.to / sweep.from, std::min(progress, 1.0));
 }
 
@@ -31,14 +33,18 @@ double sweep_at(const Sweep& sweep, double progress) {
 double envelope_level(const Envelope& envelope, double held, double time) {
   const auto level_while_held = [&](double t) {
     const double attack = fade_in_seconds(envelope);
-    if (t < attack) return t / attack;
+    if (t < attack) {
+      return t / attack;
+    }
     if (t < attack + envelope.decay) {
       const double remaining = 1 - (t - attack) / envelope.decay;
       return envelope.sustain + (1 - envelope.sustain) * decay_curve(remaining);
     }
     return envelope.sustain;
   };
-  if (time < held) return level_while_held(time);
+  if (time < held) {
+    return level_while_held(time);
+  }
   const double released = (time - held) / fade_out_seconds(envelope);
   return level_while_held(held) * std::max(0.0, 1 - released);
 }
@@ -49,7 +55,9 @@ void add_layer(const SoundLayer& layer, std::uint64_t seed, int sample_rate,
   const std::size_t first = to_samples(layer.start, sample_rate);
   const std::size_t count =
       to_samples(layer.duration + fade_out_seconds(layer.envelope), sample_rate);
-  if (mix.size() < first + count) mix.resize(first + count);
+  if (mix.size() < first + count) {
+    mix.resize(first + count);
+  }
   ToneOscillator tone(layer.waveform, sample_rate);
   FilteredNoise noise(seed, sample_rate);
   for (std::size_t i = 0; i < count; ++i) {
@@ -69,15 +77,21 @@ void add_layer(const SoundLayer& layer, std::uint64_t seed, int sample_rate,
 
 /// Moves everything past `length` onto the start, round and round, as a loop plays it.
 void fold_into_loop(std::vector<double>& mix, std::size_t length) {
-  if (length == 0) return;
-  for (std::size_t i = length; i < mix.size(); ++i) mix[i % length] += mix[i];
+  if (length == 0) {
+    return;
+  }
+  for (std::size_t i = length; i < mix.size(); ++i) {
+    mix[i % length] += mix[i];
+  }
   mix.resize(length);
 }
 
 /// Identity below the knee, then a tanh bend that meets it smoothly and never reaches 1.
 double soft_limit(double value) {
   const double size = std::abs(value);
-  if (size <= kLimiterKnee) return value;
+  if (size <= kLimiterKnee) {
+    return value;
+  }
   constexpr double kRoom = 1 - kLimiterKnee;
   const double bent = kLimiterKnee + kRoom * std::tanh((size - kLimiterKnee) / kRoom);
   return std::copysign(bent, value);
@@ -90,7 +104,9 @@ std::size_t sample_count(const SoundRecipe& recipe, int sample_rate) {
 }
 
 std::vector<float> synthesise(const SoundRecipe& recipe, int sample_rate) {
-  if (sample_rate <= 0) throw std::invalid_argument("sample rate must be positive");
+  if (sample_rate <= 0) {
+    throw std::invalid_argument("sample rate must be positive");
+  }
   const std::size_t length = sample_count(recipe, sample_rate);
   std::vector<double> mix(length);
   std::uint64_t seed = 0;

@@ -27,8 +27,12 @@ double wrap(double phase) {
 double triangle(double phase) {
   constexpr double kQuarter = 0.25;
   constexpr double kThreeQuarters = 0.75;
-  if (phase < kQuarter) return 4 * phase;
-  if (phase < kThreeQuarters) return 2 - 4 * phase;
+  if (phase < kQuarter) {
+    return 4 * phase;
+  }
+  if (phase < kThreeQuarters) {
+    return 2 - 4 * phase;
+  }
   return 4 * phase - 4;
 }
 
@@ -40,7 +44,9 @@ ToneOscillator::ToneOscillator(Waveform waveform, int sample_rate)
 double ToneOscillator::next(double hertz) {
   constexpr double kHalf = 0.5;
   const double step = hertz / sample_rate_;
-  if (step <= 0 || step >= kHalf) return 0;
+  if (step <= 0 || step >= kHalf) {
+    return 0;
+  }
   double value = 0;
   switch (waveform_) {
     case Waveform::kSine:

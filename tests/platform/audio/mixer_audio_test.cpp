@@ -18,7 +18,9 @@ namespace {
 class ScopedEnvironment {
  public:
   ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
+    if (const char* old = std::getenv(name)) {
+      old_ = old;
+    }
     ::setenv(name, value, 1);
   }
   ~ScopedEnvironment() {
@@ -56,19 +58,38 @@ TEST_F(MixerAudioOnDummyDevice, OpensAndPlaysEveryGameSound) {
   EXPECT_TRUE(log_.lines().empty()) << log_.lines().front();
 }
 
+/// Starts the looping clip on every channel; returns the voices.
+std::vector<AudioBackend::Voice> fill_every_channel(AudioBackend& audio, const std::string& clip) {
+  std::vector<AudioBackend::Voice> voices;
+  for (AudioBackend::Voice voice = audio.play(clip, true); voice >= 0;
+       voice = audio.play(clip, true)) {
+    voices.push_back(voice);
+  }
+  return voices;
+}
+
 TEST_F(MixerAudioOnDummyDevice, StoppingAVoiceFreesItsChannel) {
   ASSERT_TRUE(audio_->audible());
   audio_->add_clip("hum", std::vector<float>(audio_->sample_rate(), 0.1F));
-  std::vector<AudioBackend::Voice> voices;
-  for (AudioBackend::Voice voice = audio_->play("hum", true); voice >= 0;
-       voice = audio_->play("hum", true)) {
-    ASSERT_EQ(std::count(voices.begin(), voices.end(), voice), 0) << "channel given twice";
-    voices.push_back(voice);
-  }
+  std::vector<AudioBackend::Voice> voices = fill_every_channel(*audio_, "hum");
   ASSERT_FALSE(voices.empty());
-  const AudioBackend::Voice freed = voices[voices.size() / 2];
-  audio_->stop(freed);
-  EXPECT_EQ(audio_->play("hum", false), freed);
+  std::sort(voices.begin(), voices.end());
+  EXPECT_EQ(std::adjacent_find(voices.begin(), voices.end()), voices.end()) << "voice given twice";
+  EXPECT_EQ(audio_->play("hum", false), -1);
+  audio_->stop(voices[voices.size() / 2]);
+  EXPECT_GE(audio_->play("hum", false), 0);
+  EXPECT_EQ(audio_->play("hum", false), -1);
+}
+
+TEST_F(MixerAudioOnDummyDevice, AStaleVoiceDoesNotStopTheChannelsNextSound) {
+  ASSERT_TRUE(audio_->audible());
+  audio_->add_clip("hum", std::vector<float>(audio_->sample_rate(), 0.1F));
+  const AudioBackend::Voice first = audio_->play("hum", false);
+  ASSERT_GE(first, 0);
+  audio_->stop(first);
+  ASSERT_FALSE(fill_every_channel(*audio_, "hum").empty());
+  // The first sound's channel now plays another; stopping the first again leaves it be.
+  audio_->stop(first);
   EXPECT_EQ(audio_->play("hum", false), -1);
 }
 

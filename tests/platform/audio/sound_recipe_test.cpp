@@ -159,8 +159,8 @@ TEST(SoundRecipeErrors, NameTheFileTheSoundAndTheField) {
     } catch (const ContentError& error) {
       const std::string message = error.what();
       EXPECT_NE(message.find(file.path().string()), std::string::npos) << message;
-      const auto names = [&](const std::string& what, const std::string& name) {
-        return message.find(what + " '" + name + "'") != std::string::npos;
+      const auto names = [&](std::string what, const std::string& name) {
+        return message.find(what.append(" '").append(name).append("'")) != std::string::npos;
       };
       EXPECT_EQ(names("object", malformed.sound), !malformed.sound.empty()) << message;
       EXPECT_EQ(names("field", malformed.field), !malformed.field.empty()) << message;

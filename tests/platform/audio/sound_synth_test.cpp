@@ -19,7 +19,9 @@ double peak(const std::vector<float>& samples, std::size_t from = 0,
             std::size_t to = std::string::npos) {
   to = std::min(to, samples.size());
   double loudest = 0;
-  for (std::size_t i = from; i < to; ++i) loudest = std::max(loudest, double{std::abs(samples[i])});
+  for (std::size_t i = from; i < to; ++i) {
+    loudest = std::max(loudest, double{std::abs(samples[i])});
+  }
   return loudest;
 }
 
@@ -27,7 +29,9 @@ double rms(const std::vector<float>& samples, std::size_t from = 0,
            std::size_t to = std::string::npos) {
   to = std::min(to, samples.size());
   double sum = 0;
-  for (std::size_t i = from; i < to; ++i) sum += double{samples[i]} * samples[i];
+  for (std::size_t i = from; i < to; ++i) {
+    sum += double{samples[i]} * samples[i];
+  }
   return std::sqrt(sum / static_cast<double>(to - from));
 }
 
@@ -45,7 +49,9 @@ double upward_zero_crossings(const std::vector<float>& samples, double seconds) 
   const auto end = std::min(samples.size(), static_cast<std::size_t>(seconds * kRate));
   double count = 0;
   for (std::size_t i = 1; i < end; ++i) {
-    if (samples[i - 1] < 0 && samples[i] >= 0) ++count;
+    if (samples[i - 1] < 0 && samples[i] >= 0) {
+      ++count;
+    }
   }
   return count;
 }
@@ -90,7 +96,9 @@ class ShippedSoundSynthesis : public ::testing::TestWithParam<ShippedSound> {
 std::vector<ShippedSound> shipped_sounds() {
   std::vector<ShippedSound> sounds;
   for (const int rate : {44100, 22050}) {
-    for (const auto& sound : audio_test::kGameSounds) sounds.push_back({sound, rate});
+    for (const auto& sound : audio_test::kGameSounds) {
+      sounds.push_back({sound, rate});
+    }
   }
   return sounds;
 }
