@@ -1,0 +1,36 @@
+#include "game/menus/loading.hpp"
+
+#include "game/state/game_manager.hpp"
+#include "game/state/scene_numbers.hpp"
+#include "platform/content/field_reader.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/ui/buttons.hpp"
+
+namespace game {
+
+namespace {
+constexpr float kLoadingAspect = 1.5f;
+// Fill added each frame: the bar fills in about 167 frames.
+constexpr float kFillPerFrame = 0.006f;
+}  // namespace
+
+void Loading::read_fields(platform::FieldReader& fields) { slider = fields.slider("slider"); }
+
+void Loading::start() { engine().camera().set_aspect(kLoadingAspect); }
+
+void Loading::update() {
+  platform::Engine& e = engine();
+  e.display().set_orientation(platform::Display::Orientation::LandscapeLeft);
+  if (!isOK || slider == nullptr) return;
+  if (slider->value() < 1.0f) {
+    slider->set_value(slider->value() + kFillPerFrame);
+    return;
+  }
+  e.log().info("else");
+  isOK = false;
+  const int level = GameManager::Instance(e).SelectionJ;
+  if (level >= 1 && level <= kLevelCount) e.load_scene(scene_of_level(level));
+}
+
+}  // namespace game

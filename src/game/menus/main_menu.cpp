@@ -1,0 +1,109 @@
+#include "game/menus/main_menu.hpp"
+
+#include "game/state/scene_numbers.hpp"
+#include "game/state/scene_access.hpp"
+#include "game/state/store_link.hpp"
+#include "platform/content/field_reader.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/services/link_opener.hpp"
+#include "platform/tween/tweens.hpp"
+#include "platform/ui/buttons.hpp"
+
+namespace game {
+
+using platform::Ease;
+using platform::TweenKind;
+using platform::TweenLoop;
+using platform::TweenRequest;
+
+namespace {
+
+// Where the menu's pieces fly to, and how.
+constexpr TweenRequest kCloudDrift{.kind = TweenKind::Move, .x = 5.73f, .y = 2.51f, .speed = 1,
+                                   .ease = Ease::Linear, .loop = TweenLoop::Loop};
+constexpr TweenRequest kPlayIn{.kind = TweenKind::Move, .x = 3.9f, .y = -2.56f, .duration = 1.5f,
+                               .ease = Ease::OutElastic};
+constexpr TweenRequest kRateIn{.kind = TweenKind::Move, .x = 2.76f, .y = -2.69f, .duration = 1,
+                               .ease = Ease::OutElastic};
+constexpr TweenRequest kTitleIn{.kind = TweenKind::Move, .x = 2.25f, .y = 1.16f, .duration = 1,
+                                .delay = 1, .ease = Ease::OutBounce};
+constexpr TweenRequest kDialogIn{.kind = TweenKind::Move, .x = 0.7f, .y = 0.06f, .duration = 1.5f,
+                                 .ease = Ease::OutElastic};
+constexpr TweenRequest kDialogOut{.kind = TweenKind::Move, .x = 10.6f, .y = 0.0f, .duration = 1.5f,
+                                  .ease = Ease::OutElastic};
+
+}  // namespace
+
+void MainMenu::read_fields(platform::FieldReader& fields) {
+  Policy = fields.object("Policy");
+  CloseBtns = fields.object("CloseBtns");
+}
+
+const platform::OperationTable& MainMenu::operations() const {
+  static const platform::OperationTable table = platform::OperationTable()
+                                                     .add("clickPlay", &MainMenu::clickPlay)
+                                                     .add("clickRate", &MainMenu::clickRate)
+                                                     .add("PrivacyPolicy", &MainMenu::PrivacyPolicy)
+                                                     .add("CloseBtn", &MainMenu::CloseBtn)
+                                                     .add("clickYes", &MainMenu::clickYes)
+                                                     .add("clickNo", &MainMenu::clickNo);
+  return table;
+}
+
+void MainMenu::set_controls(bool enabled) {
+  set_tap_enabled(engine(), "Play", enabled);
+  set_tap_enabled(engine(), "Rate", enabled);
+  engine().object("PrivacyPolicies").get<platform::UIButton>().set_interactable(enabled);
+}
+
+void MainMenu::start() {
+  platform::Engine& e = engine();
+  e.display().set_full_screen(false);
+  set_tap_enabled(e, "Play", true);
+  set_tap_enabled(e, "Rate", true);
+  // A music object kept from an earlier visit plays on undisturbed.
+  if (!sound_playing(e, "bgS")) play_sound(e, "bgS");
+  e.tweens().start(e.object("cloud1"), kCloudDrift);
+  e.tweens().start(e.object("Play"), kPlayIn);
+  e.tweens().start(e.object("Rate"), kRateIn);
+  e.tweens().start(e.object("Title"), kTitleIn);
+  check = true;
+}
+
+void MainMenu::update() {
+  platform::Engine& e = engine();
+  e.display().set_orientation(platform::Display::Orientation::LandscapeLeft);
+  if (check && e.input().key_released_this_frame(platform::InputEvent::Key::Escape)) {
+    check = false;
+    e.tweens().start(e.object("pop"), kDialogIn);
+    set_controls(false);
+  }
+}
+
+void MainMenu::clickNo() {
+  check = true;
+  engine().tweens().start(engine().object("pop"), kDialogOut);
+  set_controls(true);
+}
+
+void MainMenu::clickYes() { engine().display().request_quit(); }
+
+void MainMenu::PrivacyPolicy() {
+  if (Policy != nullptr) Policy->set_active(true);
+  if (CloseBtns != nullptr) CloseBtns->set_active(true);
+  check = false;
+  set_controls(false);
+}
+
+void MainMenu::CloseBtn() {
+  if (Policy != nullptr) Policy->set_active(false);
+  if (CloseBtns != nullptr) CloseBtns->set_active(false);
+  set_controls(true);
+  check = true;
+}
+
+void MainMenu::clickPlay() { engine().load_scene(kLevelSelectionScene); }
+
+void MainMenu::clickRate() { engine().links().open(StoreLink{}.url()); }
+
+}  // namespace game

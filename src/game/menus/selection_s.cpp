@@ -1,0 +1,56 @@
+#include "game/menus/selection_s.hpp"
+
+#include <string>
+
+#include "game/state/app_constants.hpp"
+#include "game/state/game_manager.hpp"
+#include "game/state/scene_numbers.hpp"
+#include "platform/content/field_reader.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/ui/buttons.hpp"
+
+namespace game {
+
+namespace {
+// The camera's width over height on this screen.
+constexpr float kSelectionAspect = 1.5f;
+}  // namespace
+
+void SelectionS::read_fields(platform::FieldReader& fields) {
+  for (int k = 0; k < kLockedLevels; ++k) {
+    const std::string n = std::to_string(k + 1);
+    Lock[k] = fields.ui_button("Lock" + n);
+    lockImage[k] = fields.object("lock" + n + "Image");
+  }
+}
+
+const platform::OperationTable& SelectionS::operations() const {
+  static const platform::OperationTable table =
+      platform::OperationTable().add("LoadingScene", &SelectionS::LoadingScene);
+  return table;
+}
+
+void SelectionS::start() {
+  engine().camera().set_aspect(kSelectionAspect);
+  // Each level's own key decides, whatever the keys before it say.
+  for (int level = 2; level <= kLevelCount; ++level) {
+    if (!AppConstants1::is_open(engine().prefs(), level)) continue;
+    const int k = level - 2;
+    if (Lock[k] != nullptr) Lock[k]->set_interactable(true);
+    if (lockImage[k] != nullptr) lockImage[k]->set_active(false);
+  }
+}
+
+void SelectionS::update() {
+  engine().display().set_orientation(platform::Display::Orientation::LandscapeLeft);
+  if (engine().input().key_released_this_frame(platform::InputEvent::Key::Escape)) {
+    engine().load_scene(kMainMenuScene);
+  }
+}
+
+void SelectionS::LoadingScene(int i) {
+  GameManager::Instance(engine()).SelectionJ = i;
+  engine().load_scene(kLoadingScene);
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "platform/core/behaviour.hpp"
+
+namespace platform {
+class GameObject;
+class UIButton;
+}  // namespace platform
+
+namespace game {
+
+/// The level selection: opens the buttons of unlocked levels, records the
+/// chosen level and goes to the loading screen; the back key returns to the
+/// main menu.
+class SelectionS : public platform::Behaviour {
+ public:
+  /// Levels 2 to 10 have a button and a lock picture each.
+  static constexpr int kLockedLevels = 9;
+
+  void read_fields(platform::FieldReader& fields) override;
+  void start() override;
+  void update() override;
+  [[nodiscard]] const platform::OperationTable& operations() const override;
+
+  /// Records level i (1 to 10) as the chosen one and loads the loading screen.
+  void LoadingScene(int i);
+
+  /// Entry k belongs to level k + 2 (the scene's `Lock1` ... `Lock9`).
+  std::array<platform::UIButton*, kLockedLevels> Lock{};
+  /// Entry k belongs to level k + 2 (the scene's `lock1Image` ... `lock9Image`).
+  std::array<platform::GameObject*, kLockedLevels> lockImage{};
+};
+
+}  // namespace game
