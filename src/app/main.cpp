@@ -4,20 +4,34 @@
 
 #include <iostream>
 
+#include "game/content_check/check_content.hpp"
 #include "game/game.hpp"
+#include "platform/frontend/desktop_runner.hpp"
 #include "platform/frontend/headless_runner.hpp"
 #include "platform/frontend/run_options.hpp"
+
+namespace {
+
+/// The window opens on level 1 while the menus are being made; the main menu
+/// (scene 0) takes its place once they exist.
+constexpr int kWindowStartScene = 3;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Pool Cleanup: a children's game about cleaning a swimming pool"};
   platform::RunOptions options;
   options.content_dir = POOL_CONTENT_DIR;
   bool headless = false;
+  bool check_content = false;
   std::string size = "1280x720";
 
+  app.add_flag("--check-content", check_content,
+               "Check that the level scenes of --content hold what the game needs, then exit");
   app.add_flag("--headless", headless, "Run without a window, at a fixed step, as fast as possible");
-  app.add_option("--scene", options.scene, "Scene to start on (0 menu, 1 selection, 3-12 levels)")
-      ->check(CLI::Range(0, 12));
+  auto* scene = app.add_option("--scene", options.scene,
+                               "Scene to start on (0 menu, 1 selection, 3-12 levels)")
+                    ->check(CLI::Range(0, 12));
   auto* seconds = app.add_option("--seconds", options.seconds, "Headless: game seconds to run")
                       ->check(CLI::NonNegativeNumber);
   app.add_option("--frames", options.frames, "Headless: frames to run")->excludes(seconds);
@@ -31,8 +45,17 @@ int main(int argc, char** argv) {
   app.add_option("--record", options.record_file, "Record the input received to this file");
   app.add_flag("--autoplay", options.autoplay, "Let the built-in player play");
   app.add_option("--seed", options.seed, "Seed of the random source");
-  app.add_option("--size", size, "View size in pixels, WxH");
+  app.add_option("--size", size, "View size in pixels, WxH (the window's size when not headless)");
+  app.add_option("--screenshot", options.screenshot_file,
+                 "Write the frame at --screenshot-at game seconds to this PNG file");
+  app.add_option("--screenshot-at", options.screenshot_at,
+                 "Game time of the screenshot, seconds (default 0)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--quit-after", options.quit_after,
+                 "Window: close it after this many real seconds")
+      ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(app, argc, argv);
+  if (check_content) return game::check_content(options.content_dir, std::cerr);
 
   if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 ||
       options.width <= 0 || options.height <= 0) {
@@ -40,7 +63,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const platform::GameHooks hooks = game::hooks();
-  if (headless) return platform::run_headless(options, hooks);
-  std::cerr << "pool-cleanup: the game window is not available in this build; use --headless\n";
-  return 2;
+  if (headless) {
+    // A screenshot alone runs the game up to its moment.
+    if (!options.screenshot_file.empty() && !options.seconds && !options.frames) {
+      options.seconds = options.screenshot_at;
+    }
+    return platform::run_headless(options, hooks);
+  }
+  if (scene->count() == 0) options.scene = kWindowStartScene;
+  return platform::run_desktop(options, hooks);
 }

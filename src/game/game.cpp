@@ -1,5 +1,8 @@
 #include "game/game.hpp"
 
+#include <memory>
+
+#include "game/autoplay/autoplayer.hpp"
 #include "game/registry.hpp"
 #include "game/state/game_manager.hpp"
 #include "platform/core/engine.hpp"
@@ -14,7 +17,8 @@ void install(platform::Engine& engine) {
 }
 
 platform::GameHooks hooks() {
-  return {.install = install, .make_autoplayer = {}};
+  return {.install = install,
+          .make_autoplayer = [] { return std::make_unique<Autoplayer>(); }};
 }
 
 }  // namespace game

@@ -3,8 +3,22 @@
 #include "game/registry.hpp"
 
 #include "game/effects/attention_effects.hpp"
+#include "game/menus/loading.hpp"
+#include "game/menus/main_menu.hpp"
+#include "game/menus/selection_s.hpp"
+#include "game/state/sound_controller.hpp"
 // Level controller headers.
+#include "game/levels/levels.hpp"
 // Tool headers.
+#include "game/tools/drag.hpp"
+#include "game/tools/level1_drag.hpp"
+#include "game/tools/mop_collider.hpp"
+#include "game/tools/mop_drag.hpp"
+#include "game/tools/net_collider_s.hpp"
+#include "game/tools/net_drag.hpp"
+#include "game/tools/object_replacement.hpp"
+#include "game/tools/vaccume_collider.hpp"
+#include "game/tools/vaccume_drag.hpp"
 #include "platform/core/behaviour_registry.hpp"
 
 namespace game {
@@ -15,8 +29,53 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<ButtonEffect>("ButtonEffect");
   registry.add<DownArrowEffect>("DownArrowEffect");
   registry.add<LeftArrowEffect>("LeftArrowEffect");
+  // Menus and music.
+  registry.add<MainMenu>("MainMenu");
+  registry.add<SelectionS>("SelectionS");
+  registry.add<Loading>("Loading");
+  registry.add<BgSoundController>("BgSoundController");
   // Level controllers.
+  registry.add<Level1>("Level1");
+  registry.add<Level2>("Level2");
+  registry.add<Level3>("Level3");
+  registry.add<Level4>("Level4");
+  registry.add<Level5>("Level5");
+  registry.add<Level6>("Level6");
+  registry.add<Level7>("Level7");
+  registry.add<Level8>("Level8");
+  registry.add<Level9>("Level9");
+  registry.add<Level10>("Level10");
   // Tools.
+  registry.add<Drag>("Drag");
+  registry.add<Level1Drag>("Level1Drag");
+  registry.add<MopDrag>("MopDrag");
+  registry.add<MopDrag2>("MopDrag2");
+  registry.add<MopDrag3>("MopDrag3");
+  registry.add<MopDrag4>("MopDrag4");
+  registry.add<MopDrag5>("MopDrag5");
+  registry.add<MopCollider>("MopCollider");
+  registry.add<NetDrag>("NetDrag");
+  registry.add<NetDrag2>("NetDrag2");
+  registry.add<NetDrag3>("NetDrag3");
+  registry.add<NetDrag4>("NetDrag4");
+  registry.add<NetDrag5>("NetDrag5");
+  registry.add<NetColliderS>("NetColliderS");
+  registry.add<VaccumeDrag>("VaccumeDrag");
+  registry.add<VaccumeDrag2>("VaccumeDrag2");
+  registry.add<VaccumeDrag3>("VaccumeDrag3");
+  registry.add<VaccumeDrag4>("VaccumeDrag4");
+  registry.add<VaccumeDrag5>("VaccumeDrag5");
+  registry.add<VaccumeCollider>("VaccumeCollider");
+  registry.add<ReplaceDrag>("ReplaceDrag");
+  registry.add<ReplaceObjects2Drag>("ReplaceObjects2Drag");
+  registry.add<ReplaceObjectDrag3>("ReplaceObjectDrag3");
+  registry.add<ReplaceObject4>("ReplaceObject4");
+  registry.add<ReplaceObjects5>("ReplaceObjects5");
+  registry.add<ReplaceObject6>("ReplaceObject6");
+  registry.add<ReplaceObject7>("ReplaceObject7");
+  registry.add<ReplaceObject8>("ReplaceObject8");
+  registry.add<ReplaceObject9>("ReplaceObject9");
+  registry.add<ReplaceObject10>("ReplaceObject10");
 }
 
 }  // namespace game

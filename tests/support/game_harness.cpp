@@ -10,10 +10,19 @@ namespace test {
 
 std::filesystem::path content_dir() { return POOL_CONTENT_DIR; }
 
+namespace {
+std::filesystem::path sound_folder(const HarnessOptions& options) {
+  if (!options.sounds.empty()) return options.sounds;
+  const bool has_sounds =
+      std::filesystem::exists(options.content / platform::SoundBank::kRecipeFile);
+  return has_sounds ? options.content : content_dir();
+}
+}  // namespace
+
 GameHarness::GameHarness(HarnessOptions options) : fps_(options.fps) {
   if (options.prefs == nullptr) owned_prefs_ = std::make_unique<platform::MemoryPreferenceStore>();
   prefs_ = options.prefs != nullptr ? options.prefs : owned_prefs_.get();
-  sounds_ = std::make_unique<platform::SoundBank>(options.content, audio_);
+  sounds_ = std::make_unique<platform::SoundBank>(sound_folder(options), audio_);
   platform::EngineServices services{
       .log = &log_,
       .prefs = prefs_,

@@ -26,6 +26,10 @@ struct HarnessOptions {
   int fps = 60;
   std::uint32_t seed = 1;
   bool install_game = true;
+  /// Folder whose sounds/recipes.json makes the clips; empty: `content`, or
+  /// the game's own content when `content` has no sounds (a fixture folder
+  /// that holds only scenes).
+  std::filesystem::path sounds = {};
 };
 
 /// Boots the game headless on the real content and drives it the way a

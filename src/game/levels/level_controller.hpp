@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/behaviour.hpp"
 #include "platform/time/routine.hpp"
@@ -12,7 +13,11 @@ class TextMesh;
 
 namespace game {
 
+struct Cheer;
+struct GameManager;
 struct LevelData;
+struct Move;
+struct NextStage;
 
 /// The controller of one level scene: start-up, the stage sequence, the
 /// per-frame progress monitor, the clock, score and hint, and the level's
@@ -48,6 +53,7 @@ class LevelController : public platform::Behaviour {
   void NetTrue();
   void clickNet();
   void AddDragNet();
+  void PumpCome();
   void PumpTrue();
   void clickPump();
   void PumpFalse();
@@ -91,7 +97,30 @@ class LevelController : public platform::Behaviour {
   bool mb = false;
 
  private:
+  GameManager& state();
+  void add_score(int points);
+  /// Starts a move tween of a named object; `then` (if any) comes back here.
+  void move_to(std::string_view object, const Move& move, std::string_view then = {});
+  void attach(std::string_view object, std::string_view behaviour);
+  void play(const Cheer& cheer);
+  /// Opens the next stage the way the row says (the tween case is handled
+  /// where the tool's exit tween starts).
+  void hand_over(const NextStage& next);
+  void show_clock();
+
+  // The monitor's steps, in the order it runs them each frame.
+  void trash_test();
+  void mop_test();
+  void net_test();
+  void vacuum_test();
+  void time_out_test();
+  void show_score();
+  void award_water_spots();
+  void completion_test();
+  void show_seconds();
+
   int level_;
+  const LevelData* data_;
 };
 
 }  // namespace game

@@ -15,6 +15,11 @@ std::string name_of(const nlohmann::json& def) {
 }
 
 nlohmann::json expand(const nlohmann::json& def, const std::filesystem::path& content_dir,
+                      const std::string& file, std::vector<std::string>& chain);
+void expand_children(nlohmann::json& def, const Where& at, const std::filesystem::path& content_dir,
+                     const std::string& file, std::vector<std::string>& chain);
+
+nlohmann::json expand(const nlohmann::json& def, const std::filesystem::path& content_dir,
                       const std::string& file, std::vector<std::string>& chain) {
   const Where at{file, name_of(def)};
   if (!def.is_object()) at.fail("", "an object definition must be a JSON object");
@@ -33,6 +38,8 @@ nlohmann::json expand(const nlohmann::json& def, const std::filesystem::path& co
     patch.erase("prefab");
     patch.erase("child_overrides");
     result.merge_patch(patch);
+    // Children the instance brings itself may be prefab instances too.
+    if (patch.contains("children")) expand_children(result, at, content_dir, file, chain);
     if (def.contains("child_overrides")) {
       const auto& overrides = def["child_overrides"];
       if (!overrides.is_object()) at.fail("child_overrides", "expected an object");
@@ -49,11 +56,15 @@ nlohmann::json expand(const nlohmann::json& def, const std::filesystem::path& co
     }
     return result;
   }
-  if (result.contains("children")) {
-    if (!result["children"].is_array()) at.fail("children", "expected a list of objects");
-    for (auto& child : result["children"]) child = expand(child, content_dir, file, chain);
-  }
+  expand_children(result, at, content_dir, file, chain);
   return result;
+}
+
+void expand_children(nlohmann::json& def, const Where& at, const std::filesystem::path& content_dir,
+                     const std::string& file, std::vector<std::string>& chain) {
+  if (!def.contains("children")) return;
+  if (!def["children"].is_array()) at.fail("children", "expected a list of objects");
+  for (auto& child : def["children"]) child = expand(child, content_dir, file, chain);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ struct RunOptions {
   int height = 720;
   std::filesystem::path screenshot_file;
   double screenshot_at = 0;
+  std::optional<double> quit_after;  ///< window: real seconds until it closes itself
 };
 
 }  // namespace platform

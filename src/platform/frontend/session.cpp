@@ -12,6 +12,7 @@
 #include "platform/prefs/preference_store.hpp"
 #include "platform/prefs/preferences_path.hpp"
 #include "platform/prefs/sqlite_preference_store.hpp"
+#include "platform/render/screenshot.hpp"
 #include "platform/services/link_opener.hpp"
 
 namespace platform {
@@ -66,6 +67,7 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, Mode mode)
   }
   if (options.autoplay && hooks.make_autoplayer) autoplayer_ = hooks.make_autoplayer();
   engine_->load_scene_now(options.scene);
+  screenshot_due_ = !options.screenshot_file.empty();
 }
 
 Session::~Session() = default;
@@ -76,9 +78,25 @@ void Session::before_frame(double dt) {
   if (autoplayer_) autoplayer_->before_frame(*engine_);
 }
 
+void Session::after_frame() {
+  // Game time adds up a fixed step per frame, so allow for rounding when it
+  // lands exactly on the moment asked for.
+  constexpr double kTimeTolerance = 1e-6;
+  if (!screenshot_due_ || engine_->time().time + kTimeTolerance < options_.screenshot_at) return;
+  screenshot_due_ = false;
+  screenshot_failed_ = !save_screenshot(*engine_, options_.screenshot_file);
+}
+
 int Session::finish() {
   int code = 0;
   if (!options_.dump_file.empty() && !write_state_dump(*engine_, options_.dump_file)) code = 1;
+  after_frame();  // a run of no frames still shows its start at game time 0
+  if (screenshot_due_) {
+    log_->error("Screenshot: the run ended at game time " + std::to_string(engine_->time().time) +
+                " s, before " + std::to_string(options_.screenshot_at) + " s; nothing written");
+    code = 1;
+  }
+  if (screenshot_failed_) code = 1;
   log_->flush();
   return code;
 }

@@ -34,8 +34,10 @@ class Session {
   Log& log() { return *log_; }
   /// Queues the input due in the frame about to run.
   void before_frame(double dt);
-  void after_frame() {}
-  /// Writes the dump if asked for; returns the exit code.
+  /// Takes the screenshot asked for once game time reaches its moment.
+  void after_frame();
+  /// Writes the dump if asked for; returns the exit code (1 when a dump or a
+  /// screenshot asked for was not written).
   int finish();
 
  private:
@@ -49,6 +51,8 @@ class Session {
   std::unique_ptr<InputPlayer> player_;
   std::unique_ptr<InputRecorder> recorder_;
   std::unique_ptr<InputDriver> autoplayer_;
+  bool screenshot_due_ = false;
+  bool screenshot_failed_ = false;
 };
 
 }  // namespace platform

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <map>
+#include <numbers>
 #include <unordered_map>
 
 #include "platform/core/behaviour.hpp"
@@ -60,6 +60,11 @@ class Events final : public b2ContactListener, public b2ContactFilter {
     return a->IsSensor() || b->IsSensor();
   }
   std::vector<Event> take() { return std::exchange(events_, {}); }
+  /// Forgets the events of one collider (it left the world; they reach no one).
+  void forget(ComponentId collider) {
+    std::erase_if(events_,
+                  [collider](const Event& e) { return e.a == collider || e.b == collider; });
+  }
 
  private:
   void record(b2Contact* contact, bool began) {
@@ -75,11 +80,14 @@ struct Physics::Impl {
   explicit Impl(Engine& e) : engine(e), world(b2Vec2(0, 0)) {
     world.SetContactListener(&events);
     world.SetContactFilter(&events);
+    // Box2D never moves the bodies, so there is nothing to sweep between steps.
+    world.SetContinuousPhysics(false);
   }
 
   void rebuild(Collider& c, Body& b) {
     if (b.fixture != nullptr) b.body->DestroyFixture(b.fixture);
     b.fixture = nullptr;
+    b.body->SetAwake(true);
     b.geometry = geometry_of(c);
     const Geometry& g = b.geometry;
     const float sx = std::abs(g.scale.x);
@@ -130,13 +138,19 @@ struct Physics::Impl {
       const GameObject& o = collider->object();
       const bool live = b.usable && collider->enabled() && !collider->removed() && !o.removed() &&
                         o.active_in_hierarchy();
-      if (b.body->IsEnabled() != live) b.body->SetEnabled(live);
+      if (b.body->IsEnabled() != live) {
+        b.body->SetEnabled(live);
+        if (live) b.body->SetAwake(true);
+      }
       if (!live) continue;
       const Vec3 p = o.position();
       const float angle = o.rotation().z * kDegreesToRadians;
       const b2Transform& t = b.body->GetTransform();
       if (t.p.x != p.x || t.p.y != p.y || b.body->GetAngle() != angle) {
         b.body->SetTransform(b2Vec2(p.x, p.y), angle);
+        // Box2D updates the overlaps of a pair only while one body is awake:
+        // a shape that moved wakes, a still one may sleep and costs nothing.
+        b.body->SetAwake(true);
       }
     }
   }
@@ -178,7 +192,7 @@ void Physics::add(Collider& collider) {
   b2BodyDef def;
   def.type = b2_dynamicBody;  // Box2D pairs shapes only when one body is dynamic
   def.gravityScale = 0;
-  def.allowSleep = false;
+  def.allowSleep = true;  // still shapes sleep; sync wakes each one that moves
   def.fixedRotation = true;
   def.enabled = false;
   Body body;
@@ -195,7 +209,9 @@ void Physics::remove(Collider& collider) {
   impl_->world.DestroyBody(it->second.body);
   impl_->bodies.erase(it);
   impl_->by_id.erase(collider.id());
-  impl_->events.take();  // exits of a removed collider reach no one
+  // Exits of a removed collider reach no one; those of others still pending
+  // (a collider switched off since the last step) must still arrive.
+  impl_->events.forget(collider.id());
 }
 
 void Physics::step() {

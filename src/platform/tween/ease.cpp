@@ -49,6 +49,11 @@ constexpr std::array<std::pair<std::string_view, Ease>, 33> kNames{{
 }  // namespace
 
 float ease_fraction(Ease ease, float t) {
+  // Every curve starts at the start and ends at the end (punch back at the
+  // start). The exponential formulas only come within 2^-10 of their ends,
+  // which would leave a finished tween short of its target.
+  if (t <= 0.0f) return 0.0f;
+  if (t >= 1.0f) return ease == Ease::Punch ? 0.0f : 1.0f;
   using E = tweeny::easing;
   switch (ease) {
     case Ease::Linear: return run(E::linear, t);

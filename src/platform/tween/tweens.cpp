@@ -125,6 +125,12 @@ void Tweens::update(float dt) {
     if (t.elapsed < 0) continue;
     if (!t.begun) begin(t, *object);
     const Ease ease = t.request.ease;
+    if (t.duration <= 0 && t.request.loop != TweenLoop::None) {
+      // A repeating tween with no length (a speed tween already at its
+      // target) holds the end value; like every loop it runs until stopped.
+      apply(t, *object, ease_fraction(ease, 1.0f));
+      continue;
+    }
     if (t.duration <= 0 || (t.request.loop == TweenLoop::None && t.elapsed >= t.duration)) {
       apply(t, *object, ease_fraction(ease, 1.0f));
       t.ended = true;

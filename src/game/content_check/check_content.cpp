@@ -1,0 +1,131 @@
+#include "game/content_check/check_content.hpp"
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "game/content_check/requirement.hpp"
+#include "game/game.hpp"
+#include "game/levels/level_controller.hpp"
+#include "game/levels/level_table.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/content/scene_file.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/ui/buttons.hpp"
+
+namespace game {
+
+namespace {
+
+using platform::Engine;
+using platform::GameObject;
+
+template <class T>
+std::optional<std::string> needs(const GameObject& object, std::string_view what) {
+  if (object.find<T>() != nullptr) return std::nullopt;
+  return "has no " + std::string(what);
+}
+
+std::optional<std::string> check_tap(const Engine& engine, const GameObject& object,
+                                     const Requirement& need, std::string_view controller) {
+  const auto* tap = object.find<platform::TapButton>();
+  if (tap == nullptr) return "has no tap_button";
+  const GameObject* target = engine.find(controller);
+  const bool to_controller = target != nullptr && tap->target == target->id();
+  if (need.name.empty() || (to_controller && tap->operation == need.name)) return std::nullopt;
+  const GameObject* actual = engine.find_object(tap->target);
+  return "tap_button sends '" + tap->operation + "' to '" +
+         (actual != nullptr ? actual->name() : std::string("nothing")) + "', expected '" +
+         need.name + "' to '" + std::string(controller) + "'";
+}
+
+/// What is wrong with one requirement, or nothing.
+std::optional<std::string> check(const Engine& engine, const Requirement& need,
+                                 std::string_view controller) {
+  const GameObject* object = engine.find(need.object);
+  if (object == nullptr) return "missing";
+  switch (need.component) {
+    case ComponentKind::Object:
+      return std::nullopt;
+    case ComponentKind::Sprite:
+      return needs<platform::Sprite>(*object, "sprite");
+    case ComponentKind::Text:
+      return needs<platform::TextMesh>(*object, "text");
+    case ComponentKind::Collider:
+      return needs<platform::Collider>(*object, "collider");
+    case ComponentKind::Audio:
+      return needs<platform::AudioSource>(*object, "audio");
+    case ComponentKind::Particles:
+      return needs<platform::ParticleSystem>(*object, "particles");
+    case ComponentKind::TapButton:
+      return check_tap(engine, *object, need, controller);
+    case ComponentKind::Behaviour:
+      if (object->find_behaviour(need.name) != nullptr) return std::nullopt;
+      return "has no behaviour '" + need.name + "'";
+    case ComponentKind::ChildCount:
+      if (object->child_count() == static_cast<std::size_t>(need.count)) return std::nullopt;
+      return "has " + std::to_string(object->child_count()) + " children, expected " +
+             std::to_string(need.count);
+  }
+  return std::nullopt;
+}
+
+/// The controller's clock and score texts are references set in the scene.
+int check_controller_texts(const Engine& engine, std::string_view controller,
+                           const std::string& file, std::ostream& out) {
+  const GameObject* object = engine.find(controller);
+  const auto* level = object != nullptr ? object->find<LevelController>() : nullptr;
+  if (level == nullptr) return 0;  // already reported as a missing behaviour
+  int faults = 0;
+  const auto report = [&](const platform::TextMesh* text, std::string_view field) {
+    if (text != nullptr) return;
+    out << file << ": object '" << controller << "': field '" << field << "' names no text mesh\n";
+    ++faults;
+  };
+  report(level->minute, "minute");
+  report(level->second, "second");
+  report(level->score, "score");
+  return faults;
+}
+
+int check_level(const std::filesystem::path& content_dir, int level, std::ostream& out) {
+  Engine engine(platform::EngineConfig{.content_dir = content_dir}, platform::EngineServices{});
+  install(engine);
+  std::string file;
+  try {
+    file = platform::scene_file_path(content_dir, scene_of_level(level)).string();
+    engine.load_scene_now(scene_of_level(level));
+  } catch (const std::exception& e) {
+    out << e.what() << '\n';
+    return 1;
+  }
+  const std::string_view controller = level_data(level).scene.controller;
+  int faults = 0;
+  for (const RequirementProvider& provider : requirement_providers()) {
+    for (const Requirement& need : provider(level)) {
+      if (const auto problem = check(engine, need, controller)) {
+        out << file << ": object '" << need.object << "': " << *problem << '\n';
+        ++faults;
+      }
+    }
+  }
+  return faults + check_controller_texts(engine, controller, file, out);
+}
+
+}  // namespace
+
+int check_content(const std::filesystem::path& content_dir, std::ostream& out) {
+  int faults = 0;
+  for (int level = 1; level <= kLevelCount; ++level) faults += check_level(content_dir, level, out);
+  if (faults == 0) {
+    out << "Content check passed: " << kLevelCount << " level scenes\n";
+    return 0;
+  }
+  out << "Content check failed: " << faults << " fault(s)\n";
+  return 1;
+}
+
+}  // namespace game

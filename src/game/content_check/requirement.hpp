@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+/// What a scene object must carry for the code that uses it.
+enum class ComponentKind {
+  Object,  ///< only that the object exists
+  Sprite,
+  Text,
+  TapButton,  ///< with `name`: the operation it must send to the level's controller
+  Collider,
+  Audio,
+  Particles,
+  Behaviour,   ///< `name`: the behaviour class it must carry
+  ChildCount,  ///< `count`: the number of direct children it must start with
+};
+
+/// One thing a level scene must hold: an object by name and what it carries.
+struct Requirement {
+  std::string object;
+  ComponentKind component = ComponentKind::Object;
+  std::string name = {};
+  int count = 0;
+};
+
+/// The requirements of one part of the game for a level (1 to 10).
+using RequirementProvider = std::function<std::vector<Requirement>(int level)>;
+
+/// Every provider the content check consults. Each part of the game that
+/// relies on named level objects lists its needs in its own file and adds
+/// its provider here (requirement_providers.cpp).
+[[nodiscard]] const std::vector<RequirementProvider>& requirement_providers();
+
+}  // namespace game

@@ -1,0 +1,155 @@
+// The progress monitor: every frame it reads the signs the tools leave in the
+// scene (children of the bin and the net, the alpha of the spots and the mud),
+// ends the finished stage, awards points, keeps the texts current and ends
+// the level by completion or time-out. Objects are looked up by name every
+// time, as the scene may change under the controller.
+#include <array>
+#include <string>
+
+#include "game/levels/level_controller.hpp"
+#include "game/levels/level_names.hpp"
+#include "game/levels/level_table.hpp"
+#include "game/state/game_manager.hpp"
+#include "game/state/scene_access.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/render/sprite.hpp"
+
+namespace game {
+
+namespace {
+constexpr double kLevelEndDelay = 0.1;
+constexpr int kSecondsWidth = 2;
+
+bool faded(platform::Engine& engine, std::string_view name) {
+  return alpha(engine, name) <= 0;
+}
+
+/// At least two digits, as the seconds are shown: "05", "60".
+std::string two_digits(int value) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  if (digits.size() < kSecondsWidth) digits.insert(0, kSecondsWidth - digits.size(), '0');
+  return value < 0 ? "-" + digits : digits;
+}
+}  // namespace
+
+void LevelController::update() {
+  engine().display().set_orientation(platform::Display::Orientation::LandscapeLeft);
+  trash_test();
+  mop_test();
+  net_test();
+  vacuum_test();
+  time_out_test();
+  show_score();
+  award_water_spots();
+  completion_test();
+  show_seconds();
+}
+
+void LevelController::trash_test() {
+  const TrashTest& test = data_->monitor.trash;
+  if (check ||
+      child_count(engine(), names::kBasket) != static_cast<std::size_t>(test.basket_children)) {
+    return;
+  }
+  check = true;
+  move_to(names::kBasket, test.bin_exit, "MopTrue");
+  play(test.cheer);
+}
+
+void LevelController::mop_test() {
+  if (check2) return;
+  platform::Engine& e = engine();
+  const int spots = data_->scene.water_spots;
+  for (int k = 1; k <= spots; ++k) {
+    if (!faded(e, names::numbered(names::kWaterSpotPrefix, k))) return;
+  }
+  check2 = true;
+  const MopTest& test = data_->monitor.mop;
+  move_to(names::kMop, test.exit,
+          test.next.how == Handover::TweenThen ? test.next.operation : std::string_view{});
+  for (int k = 1; k <= spots; ++k) {
+    set_collider_enabled(e, names::numbered(names::kWaterSpotPrefix, k), false);
+  }
+  set_collider_enabled(e, names::kMopHead, false);
+  set_collider_enabled(e, names::kMop, false);
+  e.object(names::kMop).remove_behaviour(data_->scene.mop_drag);
+  stop_sound(e, names::kMopSound);
+  add_score(test.award);
+  play(test.cheer);
+  hand_over(test.next);
+}
+
+void LevelController::net_test() {
+  const NetTest& test = data_->monitor.net;
+  if (check3 || child_count(engine(), names::kNet) != static_cast<std::size_t>(test.net_children)) {
+    return;
+  }
+  check3 = true;
+  platform::Engine& e = engine();
+  move_to(names::kNet, test.exit,
+          test.next.how == Handover::TweenThen ? test.next.operation : std::string_view{});
+  hide(e, data_->scene.net_arrow);
+  set_collider_enabled(e, names::kNetHead, false);
+  set_collider_enabled(e, names::kNet, false);
+  e.object(names::kNet).remove_behaviour(data_->scene.net_drag);
+  play(test.cheer);
+  hand_over(test.next);
+}
+
+void LevelController::vacuum_test() {
+  if (check4 || !faded(engine(), names::kMud)) return;
+  check4 = true;
+  platform::Engine& e = engine();
+  const VacuumTest& test = data_->monitor.vacuum;
+  move_to(names::kVacuum, test.exit,
+          test.next.how == Handover::TweenThen ? test.next.operation : std::string_view{});
+  set_collider_enabled(e, names::kVacuumHead, false);
+  stop_sound(e, names::kVacuumSound);
+  set_collider_enabled(e, names::kVacuum, false);
+  hide(e, data_->scene.vacuum_arrow);
+  e.object(names::kVacuum).remove_behaviour(data_->scene.vacuum_drag);
+  const std::array<std::string_view, 3> buttons = {names::kMopButton, names::kNetButton,
+                                                   names::kVacuumButton};
+  for (std::size_t i = 0; i < buttons.size(); ++i) move_to(buttons.at(i), test.stage_buttons.at(i));
+  add_score(kAward);
+  play(test.cheer);
+  hand_over(test.next);
+}
+
+void LevelController::time_out_test() {
+  if (m >= 0 || !mb) return;
+  mb = false;
+  s = 0;
+  m = 0;
+  show_clock();
+  stop_all_routines();
+  invoke("ReloadScene", kLevelEndDelay);
+}
+
+void LevelController::show_score() {
+  if (score != nullptr) score->text = std::to_string(state().ScoreCounter);
+}
+
+void LevelController::award_water_spots() {
+  const std::array<bool*, 3> awarded = {&W1, &W2, &W3};
+  for (int k = 1; k <= data_->scene.water_spots; ++k) {
+    bool& flag = *awarded.at(static_cast<std::size_t>(k - 1));
+    if (!flag && faded(engine(), names::numbered(names::kWaterSpotPrefix, k))) {
+      add_score(kAward);
+      flag = true;
+    }
+  }
+}
+
+void LevelController::completion_test() {
+  if (m < 0 || !mb || state().ScoreCounter != data_->monitor.completion_score) return;
+  mb = false;
+  stop_all_routines();
+  invoke("NextCome", kLevelEndDelay);
+}
+
+void LevelController::show_seconds() {
+  engine().object(names::kSeconds).get<platform::TextMesh>().text = two_digits(s);
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "game/levels/level_data.hpp"
+
+namespace game {
+
+inline constexpr int kLevelCount = 10;
+
+// Scene numbers the level controllers load.
+inline constexpr int kMainMenuScene = 0;
+inline constexpr int kLevelSelectionScene = 1;
+/// Level L is scene L + 2.
+[[nodiscard]] constexpr int scene_of_level(int level) {
+  return level + 2;
+}
+
+/// The row of a level, 1 to 10.
+[[nodiscard]] const LevelData& level_data(int level);
+
+// The tables the rows are made of, one per concern, index 0 for level 1.
+using SceneRows = std::array<LevelScene, kLevelCount>;
+using StartUpRows = std::array<StartUp, kLevelCount>;
+using PointRows = std::array<Point, kLevelCount>;
+using EntryRows = std::array<ToolEntries, kLevelCount>;
+using PumpRows = std::array<PumpStage, kLevelCount>;
+using RefillRows = std::array<RefillStage, kLevelCount>;
+using MonitorRows = std::array<Monitor, kLevelCount>;
+using EndRows = std::array<LevelEnd, kLevelCount>;
+
+[[nodiscard]] const SceneRows& scene_rows();
+[[nodiscard]] const StartUpRows& start_up_rows();
+[[nodiscard]] const PointRows& trash_landing_rows();
+[[nodiscard]] const EntryRows& tool_entry_rows();
+[[nodiscard]] const PumpRows& pump_rows();
+[[nodiscard]] const RefillRows& refill_rows();
+[[nodiscard]] const MonitorRows& monitor_rows();
+[[nodiscard]] const EndRows& end_rows();
+
+}  // namespace game

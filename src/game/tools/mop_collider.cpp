@@ -1,0 +1,31 @@
+#include "game/tools/mop_collider.hpp"
+
+#include "game/state/scene_access.hpp"
+#include "game/tools/scrub.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/physics/collider.hpp"
+
+namespace game {
+
+namespace {
+constexpr const char* kHead = "MopCollider";
+constexpr const char* kSpotTag = "WaterSpot";
+constexpr const char* kSound = "MopSound";
+}  // namespace
+
+bool MopCollider::touches_spot(const platform::Collider& other) const {
+  return object().name() == kHead && other.object().tag() == kSpotTag;
+}
+
+void MopCollider::on_trigger_enter(platform::Collider& other) {
+  if (!touches_spot(other)) return;
+  engine().log().info("ehehheh");
+  scrub(other, kSound);
+}
+
+void MopCollider::on_trigger_exit(platform::Collider& other) {
+  if (touches_spot(other)) stop_sound(engine(), kSound);
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class Engine;
+class GameObject;
+}  // namespace platform
+
+namespace game {
+
+/// An open rectangle in world units: x_min < x < x_max and y_min < y < y_max.
+struct OpenRect {
+  float x_min;
+  float x_max;
+  float y_min;
+  float y_max;
+  [[nodiscard]] bool contains(float x, float y) const {
+    return x_min < x && x < x_max && y_min < y && y < y_max;
+  }
+};
+
+struct Point2 {
+  float x;
+  float y;
+};
+
+/// One level's trash: how its pieces are named and tagged, where the bin
+/// accepts them, and the controller operation that drops them in.
+struct TrashLevel {
+  const char* prefix;  ///< piece k is named prefix + k, k = 1 .. count
+  int count;
+  const char* tag;
+  Point2 arrow;    ///< guidance arrow point over the bin
+  OpenRect bin;    ///< acceptance rectangle
+  Point2 landing;  ///< landing point, local to "Basket"
+  int landed_sorting_order;
+  const char* controller;  ///< the level controller's object
+  /// Calls the controller's landing operation (T1Move ... T10Move).
+  void (*land)(platform::GameObject& controller, platform::GameObject& piece);
+};
+
+inline constexpr std::size_t kTrashLevelCount = 10;
+
+/// The ten levels' rows, level 1 first.
+[[nodiscard]] const std::array<TrashLevel, kTrashLevelCount>& trash_levels();
+
+/// The level whose piece names include `name`, or none.
+[[nodiscard]] const TrashLevel* trash_level_of_name(std::string_view name);
+
+/// The level whose tag is `tag`, or none.
+[[nodiscard]] const TrashLevel* trash_level_of_tag(std::string_view tag);
+
+/// The name of piece k of a level.
+[[nodiscard]] std::string trash_piece_name(const TrashLevel& level, int k);
+
+}  // namespace game

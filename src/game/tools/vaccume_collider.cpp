@@ -1,0 +1,19 @@
+#include "game/tools/vaccume_collider.hpp"
+
+#include "game/state/scene_access.hpp"
+#include "game/tools/scrub.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/physics/collider.hpp"
+
+namespace game {
+
+void VaccumeCollider::on_trigger_enter(platform::Collider& other) {
+  if (object().name() != "VaccumeCollider" || other.object().name() != "MudL") return;
+  engine().log().info("ehehheh");
+  // Once the mud is gone the head's arrow "Arrow4" goes too, whichever
+  // stage arrow that is in the level.
+  if (!scrub(other, "VaccumeSound")) hide(engine(), "Arrow4");
+}
+
+}  // namespace game

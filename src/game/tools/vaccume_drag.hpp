@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/tools/tool_drag.hpp"
+
+namespace game {
+
+/// Which arrows a level's vacuum uses, and how the mud arrow follows the mud.
+struct VaccumeArrows {
+  const char* tool;  ///< points at the vacuum; hidden while it is held
+  const char* mud;   ///< points at the mud while mud is left
+  /// Levels 5 to 10: once the mud is gone the press leaves the mud arrow as
+  /// the last release left it, and the drag step hides both arrows.
+  bool keep_mud_arrow_when_clean;
+};
+
+/// The vacuum behaviour: moves "Vaccume", hums while it is held and points at
+/// the mud. The fading is done by the head trigger VaccumeCollider.
+class VaccumeTool : public ToolDrag {
+ public:
+  explicit VaccumeTool(VaccumeArrows arrows) : arrows_(arrows) {}
+
+  [[nodiscard]] const VaccumeArrows& arrows() const { return arrows_; }
+
+  void on_pointer_down() override;
+  void on_pointer_drag() override;
+  void on_pointer_up() override;
+
+ private:
+  enum class Moment { Press, DragStep };
+  void apply_mud_arrow(Moment moment);
+  VaccumeArrows arrows_;
+};
+
+inline constexpr VaccumeArrows kVaccumeLevel1{"Arrow5", "Arrow4", false};
+inline constexpr VaccumeArrows kVaccumeLevels2To3{"Arrow4", "Arrow5", false};
+inline constexpr VaccumeArrows kVaccumeLevel4{"Arrow5", "Arrow6", false};
+inline constexpr VaccumeArrows kVaccumeLevels5To10{"Arrow5", "Arrow6", true};
+
+class VaccumeDrag : public VaccumeTool {
+ public:
+  VaccumeDrag() : VaccumeTool(kVaccumeLevel1) {}
+};
+class VaccumeDrag2 : public VaccumeTool {
+ public:
+  VaccumeDrag2() : VaccumeTool(kVaccumeLevels2To3) {}
+};
+class VaccumeDrag3 : public VaccumeTool {
+ public:
+  VaccumeDrag3() : VaccumeTool(kVaccumeLevels2To3) {}
+};
+class VaccumeDrag4 : public VaccumeTool {
+ public:
+  VaccumeDrag4() : VaccumeTool(kVaccumeLevel4) {}
+};
+class VaccumeDrag5 : public VaccumeTool {
+ public:
+  VaccumeDrag5() : VaccumeTool(kVaccumeLevels5To10) {}
+};
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#include "platform/render/renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.hpp"
+#include "platform/render/draw_list.hpp"
+#include "platform/render/image_cache.hpp"
+#include "platform/render/rounded_fill.hpp"
+#include "platform/render/text_cache.hpp"
+
+namespace platform {
+namespace {
+
+/// What shows where no picture covers the view: the sky of the game's palette.
+constexpr SDL_Color kBackdrop{0x8f, 0xd3, 0xf4, SDL_ALPHA_OPAQUE};
+constexpr float kChannelMax = 255.0f;
+
+Uint8 channel(float unit) {
+  return static_cast<Uint8>(std::lround(unit * kChannelMax));
+}
+
+std::uint32_t packed_rgb(const Color& c) {
+  return (std::uint32_t{channel(c.r)} << 16) | (std::uint32_t{channel(c.g)} << 8) |
+         std::uint32_t{channel(c.b)};
+}
+
+TextCache::Align text_align(TextMesh::Align align) {
+  switch (align) {
+    case TextMesh::Align::Left:
+      return TextCache::Align::Left;
+    case TextMesh::Align::Right:
+      return TextCache::Align::Right;
+    case TextMesh::Align::Center:
+      break;
+  }
+  return TextCache::Align::Center;
+}
+
+SDL_RendererFlip flip_of(const DrawItem& item) {
+  int flip = SDL_FLIP_NONE;
+  if (item.flip_h) flip |= SDL_FLIP_HORIZONTAL;
+  if (item.flip_v) flip |= SDL_FLIP_VERTICAL;
+  return static_cast<SDL_RendererFlip>(flip);
+}
+
+/// Copies the texture onto the item's rectangle: its shown part, turned about the pivot.
+void copy_texture(SDL_Renderer* renderer, SDL_Texture* texture, const DrawItem& item) {
+  int texture_w = 0;
+  int texture_h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &texture_w, &texture_h);
+  SDL_Rect source{0, 0, texture_w, texture_h};
+  if (item.shown < 1) {
+    source.w =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(texture_w) * item.shown)));
+    // Mirrored, the left of the rectangle shows the right of the picture.
+    if (item.flip_h) source.x = texture_w - source.w;
+  }
+  const SDL_FPoint centre{item.pivot.x * item.width, item.pivot.y * item.height};
+  const SDL_FRect target{item.anchor.x - centre.x, item.anchor.y - centre.y,
+                         item.width * item.shown, item.height};
+  SDL_RenderCopyExF(renderer, texture, &source, &target, item.angle, &centre, flip_of(item));
+}
+
+}  // namespace
+
+Renderer::Renderer(Engine& engine, SDL_Renderer* renderer)
+    : engine_(engine),
+      renderer_(renderer),
+      images_(std::make_unique<ImageCache>(renderer, engine.content_dir(), engine.log())),
+      texts_(std::make_unique<TextCache>(renderer, engine.log())) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw() {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+  SDL_RenderFillRect(renderer_, nullptr);
+  drawn_ = 0;
+  for (DrawItem& item : build_draw_list(engine_)) {
+    switch (item.kind) {
+      case DrawItem::Kind::Image: {
+        SDL_Texture* texture = images_->texture(item.image, item.width, item.height);
+        if (texture == nullptr) continue;
+        SDL_SetTextureColorMod(texture, channel(item.color.r), channel(item.color.g),
+                               channel(item.color.b));
+        SDL_SetTextureAlphaMod(texture, channel(item.color.a));
+        copy_texture(renderer_, texture, item);
+        break;
+      }
+      case DrawItem::Kind::Text: {
+        const TextCache::Line line =
+            texts_->get(std::string(item.text), static_cast<int>(std::lround(item.font_pixels)),
+                        packed_rgb(item.color), item.bold, text_align(item.align));
+        if (line.texture == nullptr) continue;
+        item.width = static_cast<float>(line.width) * item.text_stretch_x;
+        item.height = static_cast<float>(line.height);
+        SDL_SetTextureAlphaMod(line.texture, channel(item.color.a));
+        copy_texture(renderer_, line.texture, item);
+        break;
+      }
+      case DrawItem::Kind::PlainFill:
+        fill_rounded_bar(renderer_, item);
+        break;
+    }
+    ++drawn_;
+  }
+  texts_->end_frame();
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+class Engine;
+
+/// Draws the engine's current frame at the camera's screen size with SDL's
+/// software renderer (no window, no display needed) and writes it as a PNG.
+/// Returns false, with a log line, when it cannot.
+bool save_screenshot(Engine& engine, const std::filesystem::path& file);
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/frame_image.hpp"
+
+namespace platform {
+
+class Engine;
+
+/// Draws the engine's frames into memory with SDL's software renderer, at the
+/// camera's screen size: no window and no display needed. Keeps its textures
+/// from frame to frame like a window does. Screenshots and tests use it.
+class SoftwareCanvas {
+ public:
+  explicit SoftwareCanvas(Engine& engine);
+  ~SoftwareCanvas();
+  SoftwareCanvas(const SoftwareCanvas&) = delete;
+  SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
+
+  /// True when SDL could make the canvas; otherwise draw() gives an empty
+  /// image and the engine's log says why.
+  [[nodiscard]] bool ok() const;
+  /// Draws the current frame and returns it.
+  FrameImage draw();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace platform

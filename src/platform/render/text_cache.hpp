@@ -1,0 +1,69 @@
+#pragma once
+
+// Platform-internal: uses SDL types.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "platform/render/sdl_handles.hpp"
+
+namespace platform {
+
+class Log;
+
+/// Rendered lines of text as textures of one SDL renderer, cached per (text,
+/// pixel size, colour, weight, alignment). The colour's alpha is not part of
+/// the key: it is applied when drawing, so a fading text keeps its texture.
+/// Entries not used for a while are dropped, so a clock that counts down does
+/// not collect one texture per second shown, nor a pulsing text one font
+/// per size it passed through.
+class TextCache {
+ public:
+  struct Line {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+  enum class Align { Left, Center, Right };
+
+  TextCache(SDL_Renderer* renderer, Log& log);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  /// The texture of `text` at `pixel_size` (the font's em size) in colour
+  /// `rgb` (0xRRGGBB); an empty line when there is no font or nothing to show.
+  Line get(const std::string& text, int pixel_size, std::uint32_t rgb, bool bold, Align align);
+  /// Ends a frame: forgets what has not been used for a while.
+  void end_frame();
+
+ private:
+  struct Entry {
+    sdl::Texture texture;
+    int width = 0;
+    int height = 0;
+    std::uint64_t last_used = 0;
+  };
+  struct FontEntry {
+    sdl::Font font;
+    std::uint64_t last_used = 0;
+  };
+  using Key = std::tuple<std::string, int, std::uint32_t, bool, Align>;
+
+  TTF_Font* font(int pixel_size, bool bold);
+
+  SDL_Renderer* renderer_;
+  Log& log_;
+  bool ttf_ready_ = false;
+  std::optional<std::filesystem::path> bold_file_;
+  std::optional<std::filesystem::path> regular_file_;
+  std::map<std::pair<int, bool>, FontEntry> fonts_;
+  std::map<Key, Entry> entries_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform

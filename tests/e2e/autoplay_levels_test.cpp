@@ -1,0 +1,66 @@
+// The built-in player finishes every level on its own: the program runs a
+// level headless with --autoplay and its dump and preference file show the
+// completion score reached in time and the next level unlocked.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/core/log.hpp"
+#include "platform/frontend/program_run.hpp"
+#include "platform/prefs/scratch_folder.hpp"
+#include "platform/prefs/sqlite_preference_store.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LevelRun {
+  int level;
+  int completion_score;
+};
+
+constexpr LevelRun kLevels[] = {{1, 370}, {2, 340}, {3, 330}, {4, 340}, {5, 310},
+                                {6, 320}, {7, 340}, {8, 400}, {9, 340}, {10, 310}};
+constexpr int kLastLevel = 10;
+constexpr double kTimeLimitSeconds = 200;
+
+class AutoplayLevelsTest : public testing::TestWithParam<LevelRun> {};
+
+TEST_P(AutoplayLevelsTest, FinishesTheLevelBeforeTheClockRunsOut) {
+  const LevelRun run = GetParam();
+  platform::test_support::ScratchFolder folder;
+  const fs::path prefs = folder.path() / "prefs.db";
+  const fs::path dump = folder.path() / "dump.json";
+  const fs::path log = folder.path() / "run.log";
+
+  const auto result =
+      test::run_program({"--headless", "--scene", std::to_string(run.level + 2), "--autoplay",
+                         "--seconds", std::to_string(kTimeLimitSeconds), "--prefs", prefs.string(),
+                         "--dump", dump.string(), "--log", log.string()},
+                        folder.path() / "stderr.txt");
+  ASSERT_EQ(result.exit_code, 0) << result.error_output;
+
+  std::ifstream in(dump);
+  const nlohmann::json state = nlohmann::json::parse(in);
+  EXPECT_EQ(state["state"]["GameManager"]["ScoreCounter"].get<int>(), run.completion_score);
+
+  // A time-out would have opened the replay popup and started the level again.
+  std::ifstream log_in(log);
+  const std::string log_text{std::istreambuf_iterator<char>(log_in), {}};
+  EXPECT_EQ(log_text.find(" Reload Scene "), std::string::npos);
+
+  if (run.level < kLastLevel) {
+    platform::Log store_log;
+    const auto store = platform::SqlitePreferenceStore::open(prefs, store_log);
+    EXPECT_EQ(store->get_int("Level" + std::to_string(run.level + 1) + "Lock"), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, AutoplayLevelsTest, testing::ValuesIn(kLevels),
+                         [](const testing::TestParamInfo<LevelRun>& param) {
+                           return "Level" + std::to_string(param.param.level);
+                         });
+
+}  // namespace

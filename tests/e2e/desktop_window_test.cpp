@@ -1,0 +1,164 @@
+// The game window on a virtual X display: it opens, draws frames and closes
+// cleanly. Skipped where Xvfb is not installed.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/prefs/scratch_folder.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// Real seconds the window stays open before it closes itself.
+constexpr const char* kOpenSeconds = "2";
+constexpr auto kStartLimit = 10s;
+constexpr auto kRunLimit = 60s;
+/// Display numbers tried for the virtual display, above those people use.
+constexpr int kFirstDisplay = 90;
+constexpr int kLastDisplay = 250;
+
+std::optional<fs::path> on_path(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  if (path == nullptr) return std::nullopt;
+  std::stringstream folders(path);
+  std::string folder;
+  while (std::getline(folders, folder, ':')) {
+    const fs::path candidate = fs::path(folder) / program;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return std::nullopt;
+}
+
+fs::path display_socket(int number) {
+  return "/tmp/.X11-unix/X" + std::to_string(number);
+}
+
+std::optional<int> free_display() {
+  for (int n = kFirstDisplay; n <= kLastDisplay; ++n) {
+    const fs::path lock = "/tmp/.X" + std::to_string(n) + "-lock";
+    if (!fs::exists(lock) && !fs::exists(display_socket(n))) return n;
+  }
+  return std::nullopt;
+}
+
+/// Starts a program from an argument vector with these extra environment
+/// variables (replacing any of the same name); its output goes nowhere.
+pid_t start(std::vector<std::string> argv_text, const std::vector<std::string>& extra_env) {
+  std::vector<std::string> env_text;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    bool replaced = false;
+    for (const auto& extra : extra_env) replaced |= extra.starts_with(name + "=");
+    if (!replaced) env_text.push_back(entry);
+  }
+  env_text.insert(env_text.end(), extra_env.begin(), extra_env.end());
+  const auto pointers = [](std::vector<std::string>& texts) {
+    std::vector<char*> out;
+    for (auto& t : texts) out.push_back(t.data());
+    out.push_back(nullptr);
+    return out;
+  };
+  std::vector<char*> argv = pointers(argv_text);
+  std::vector<char*> envp = pointers(env_text);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+/// The exit code, or none when the process did not end in time (it is then killed).
+std::optional<int> wait_for(pid_t pid, std::chrono::seconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      if (WIFEXITED(status)) return WEXITSTATUS(status);
+      return std::nullopt;
+    }
+    std::this_thread::sleep_for(20ms);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return std::nullopt;
+}
+
+/// A virtual X display for the life of the object.
+class VirtualDisplay {
+ public:
+  VirtualDisplay(const fs::path& xvfb, int number) : number_(number) {
+    pid_ = start({xvfb.string(), ":" + std::to_string(number), "-screen", "0", "1280x720x24",
+                  "-nolisten", "tcp"},
+                 {});
+    const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+    while (pid_ > 0 && !fs::exists(display_socket(number)) &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+  ~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  [[nodiscard]] bool ready() const { return pid_ > 0 && fs::exists(display_socket(number_)); }
+  [[nodiscard]] std::string name() const { return ":" + std::to_string(number_); }
+
+ private:
+  int number_;
+  pid_t pid_ = -1;
+};
+
+TEST(DesktopWindow, OpensDrawsFramesAndClosesCleanly) {
+  const auto xvfb = on_path("Xvfb");
+  if (!xvfb) GTEST_SKIP() << "Xvfb is not installed; the window is not tested";
+  const auto number = free_display();
+  ASSERT_TRUE(number) << "no free X display number";
+  const VirtualDisplay display(*xvfb, *number);
+  ASSERT_TRUE(display.ready()) << "Xvfb did not start on " << display.name();
+
+  const platform::test_support::ScratchFolder scratch;
+  const fs::path log = scratch.path() / "window.log";
+  const pid_t game = start({POOL_BINARY, "--quit-after", kOpenSeconds, "--log", log.string(),
+                            "--prefs", (scratch.path() / "prefs.sqlite3").string()},
+                           {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"});
+  ASSERT_GT(game, 0);
+  const auto exit_code = wait_for(game, kRunLimit);
+
+  std::ifstream in(log);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(exit_code) << "the game did not close by itself\n" << text;
+  EXPECT_EQ(*exit_code, 0) << text;
+  std::smatch rendered;
+  ASSERT_TRUE(std::regex_search(text, rendered, std::regex("Desktop: rendered (\\d+) frames")))
+      << text;
+  EXPECT_GT(std::stoi(rendered[1]), 0) << text;
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The content check on the shipped content, on a copy with one object
+// removed, and the headless program's time-out run that ships as a smoke test.
+#include "game/content_check/check_content.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/frontend/program_run.hpp"
+#include "support/game_harness.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+/// A scratch folder of its own, removed afterwards.
+class TempDir {
+ public:
+  explicit TempDir(const std::string& name)
+      : path_(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  [[nodiscard]] const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+json read_json(const fs::path& file) {
+  std::ifstream in(file);
+  return json::parse(in);
+}
+
+TEST(CheckContent, ShippedContentPasses) {
+  std::ostringstream out;
+  EXPECT_EQ(game::check_content(test::content_dir(), out), 0) << out.str();
+}
+
+TEST(CheckContent, ProgramNamesTheSceneAndTheObjectThatIsMissing) {
+  TempDir dir("pool-check-content");
+  const fs::path content = dir.path() / "content";
+  fs::copy(test::content_dir(), content, fs::copy_options::recursive);
+  const fs::path scene = content / "scenes" / "07_level_5.json";
+  json doc = read_json(scene);
+  auto& objects = doc["objects"];
+  const auto before = objects.size();
+  objects.erase(std::remove_if(objects.begin(), objects.end(),
+                               [](const json& o) { return o.value("name", "") == "Btn2"; }),
+                objects.end());
+  ASSERT_EQ(objects.size() + 1, before);
+  std::ofstream(scene) << doc.dump();
+
+  const auto result = test::run_program({"--check-content", "--content", content.string()},
+                                        dir.path() / "stderr.txt");
+  EXPECT_NE(result.exit_code, 0);
+  EXPECT_NE(result.error_output.find("07_level_5.json: object 'Btn2': missing"), std::string::npos)
+      << result.error_output;
+  // Only that one fault: the other scenes and objects are untouched.
+  EXPECT_NE(result.error_output.find("1 fault"), std::string::npos) << result.error_output;
+}
+
+TEST(CheckContent, HeadlessRunOfLevelThreeTimesOut) {
+  TempDir dir("pool-level3-timeout");
+  const fs::path log = dir.path() / "l.txt";
+  const fs::path dump = dir.path() / "d.json";
+  const auto result = test::run_program({"--headless", "--scene", "5", "--seconds", "190", "--log",
+                                         log.string(), "--dump", dump.string()},
+                                        dir.path() / "stderr.txt");
+  ASSERT_EQ(result.exit_code, 0) << result.error_output;
+  std::ifstream log_in(log);
+  const std::string log_text{std::istreambuf_iterator<char>(log_in), {}};
+  EXPECT_NE(log_text.find(" Reload Scene "), std::string::npos);
+
+  // The clock texts are the objects the controller's fields name in the scene.
+  std::map<std::string, std::string> field_objects;
+  const json scene = read_json(test::content_dir() / "scenes" / "05_level_3.json");
+  for (const json& o : scene["objects"]) {
+    if (o.value("name", "") != "Level3") continue;
+    for (const json& b : o["behaviours"]) {
+      if (b.is_object()) field_objects = b["fields"].get<std::map<std::string, std::string>>();
+    }
+  }
+  ASSERT_TRUE(field_objects.contains("minute") && field_objects.contains("second"));
+  std::map<std::string, std::string> texts;
+  const json state = read_json(dump);
+  for (const json& o : state["objects"]) {
+    if (o.contains("text")) texts[o["name"].get<std::string>()] = o["text"].get<std::string>();
+  }
+  EXPECT_EQ(texts[field_objects["minute"]], "0");
+  EXPECT_EQ(texts[field_objects["second"]], "0");
+}
+
+}  // namespace

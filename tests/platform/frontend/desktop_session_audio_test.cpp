@@ -1,0 +1,66 @@
+// The desktop session's sound: SDL_mixer on the dummy device, fed by the sound bank.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "platform/audio/audio_backend.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/frontend/session.hpp"
+#include "platform/prefs/scratch_folder.hpp"
+#include "support/game_harness.hpp"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Points SDL at its dummy sound device for the life of the object.
+class DummySoundDevice {
+ public:
+  DummySoundDevice() {
+    if (const char* old = std::getenv(kVariable)) old_ = old;
+    ::setenv(kVariable, "dummy", 1);
+  }
+  ~DummySoundDevice() {
+    if (old_) {
+      ::setenv(kVariable, old_->c_str(), 1);
+    } else {
+      ::unsetenv(kVariable);
+    }
+  }
+  DummySoundDevice(const DummySoundDevice&) = delete;
+  DummySoundDevice& operator=(const DummySoundDevice&) = delete;
+
+ private:
+  static constexpr const char* kVariable = "SDL_AUDIODRIVER";
+  std::optional<std::string> old_;
+};
+
+TEST(DesktopSessionAudio, OpensTheMixerAndPlaysTheGamesSounds) {
+  const DummySoundDevice device;
+  const test_support::ScratchFolder scratch;
+  // The game's own sounds with a scene of nothing, so the test hears only the session.
+  const fs::path content = scratch.path() / "content";
+  fs::create_directories(content / "scenes");
+  fs::copy(test::content_dir() / "sounds", content / "sounds", fs::copy_options::recursive);
+  std::ofstream(content / "scenes" / "00_quiet.json") << R"({"objects": [{"name": "Quiet"}]})";
+
+  RunOptions options;
+  options.content_dir = content;
+  options.prefs_file = scratch.path() / "prefs.sqlite3";
+  Session session(options, GameHooks{}, Session::Mode::Desktop);
+  AudioBackend& audio = session.engine().audio();
+  ASSERT_TRUE(audio.audible()) << "the desktop session runs silent on the dummy device";
+  for (const char* sound : {"task", "click", "bgS"}) {
+    const AudioBackend::Voice voice = audio.play(sound, false);
+    EXPECT_GE(voice, 0) << sound;
+    audio.stop(voice);
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,114 @@
+// Input recorded in one run and replayed in another gives the same game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/frontend/program_run.hpp"
+#include "platform/frontend/state_dump.hpp"
+#include "platform/input/input_script.hpp"
+#include "platform/prefs/scratch_folder.hpp"
+#include "support/fixtures.hpp"
+#include "support/game_harness.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::InputEvent;
+
+/// Follows the pointer while held and wears the tag "in" while it touches another collider.
+class FollowPointer : public platform::Behaviour {
+ public:
+  void on_pointer_drag() override {
+    const platform::Vec2 s = engine().input().pointer_screen();
+    const platform::Vec3 w = engine().camera().screen_to_world({s.x, s.y, 0});
+    object().set_position({w.x, w.y, 0});
+  }
+  void on_trigger_enter(platform::Collider& /*other*/) override { object().set_tag("in"); }
+  void on_trigger_exit(platform::Collider& /*other*/) override { object().set_tag("out"); }
+};
+
+constexpr int kFrames = 40;
+
+// Presses the piece and drags it onto the bin, in world units.
+std::vector<platform::ScriptedEvent> drag_to_bin() {
+  std::vector<platform::ScriptedEvent> script;
+  const auto at = [&](std::uint64_t frame, InputEvent::Kind kind, float x) {
+    script.push_back(
+        {.frame = frame, .event = {.kind = kind, .screen = {x, 0.1f}}, .world_space = true});
+  };
+  at(2, InputEvent::Kind::PointerDown, 0);
+  for (int i = 1; i <= 20; ++i)
+    at(2 + i, InputEvent::Kind::PointerMove, 0.15f * static_cast<float>(i));
+  at(25, InputEvent::Kind::PointerUp, 3);
+  return script;
+}
+
+/// Runs the fixture scene on scripted input; records what it received when asked.
+std::string play(platform::InputPlayer player, const fs::path& record_to = {}) {
+  test::GameHarness harness({.content = test::fixture_dir("pointer_play"), .install_game = false});
+  platform::Engine& engine = harness.engine();
+  engine.registry().add<FollowPointer>("FollowPointer");
+  std::optional<platform::InputRecorder> recorder;
+  if (!record_to.empty()) {
+    recorder.emplace(record_to);
+    engine.set_input_observer(
+        [&](const InputEvent& e, const platform::GameTime& t) { recorder->record(e, t); });
+  }
+  harness.load(0);
+  for (int i = 0; i < kFrames; ++i) {
+    const platform::GameTime& t = engine.time();
+    player.feed(engine.input(), engine.camera(), t.frame + 1, t.time + harness.dt());
+    harness.step();
+  }
+  EXPECT_EQ(engine.find("Piece")->tag(), "in");  // the script did reach the game
+  return platform::dump_state(engine);
+}
+
+TEST(RecordReplay, ReplayingARecordingGivesTheSameDump) {
+  platform::test_support::ScratchFolder scratch;
+  const fs::path recording = scratch.path() / "recording.jsonl";
+  const std::string original = play(platform::InputPlayer(drag_to_bin()), recording);
+  const std::string replayed = play(platform::InputPlayer(platform::read_input_script(recording)));
+  EXPECT_EQ(original, replayed);
+}
+
+TEST(RecordReplay, ProgramWritesTheRecordingAndReplaysItToTheSameDump) {
+  platform::test_support::ScratchFolder scratch;
+  const fs::path script = scratch.path() / "script.jsonl";
+  std::ofstream(script) << "# a press and a drag across the screen\n"
+                        << R"({"frame": 2, "event": "down", "x": 0, "y": 0, "space": "world"})"
+                        << "\n"
+                        << R"({"t": 0.1, "event": "move", "x": 1.5, "y": -1, "space": "world"})"
+                        << "\n"
+                        << R"({"frame": 9, "event": "up", "x": 2, "y": -1, "space": "world"})"
+                        << "\n";
+  const fs::path recording = scratch.path() / "recording.jsonl";
+  const fs::path first_dump = scratch.path() / "first.json";
+  const fs::path second_dump = scratch.path() / "second.json";
+  const fs::path errors = scratch.path() / "stderr.txt";
+  const std::vector<std::string> common{"--headless", "--scene", "0", "--frames", "12"};
+  auto with = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = common;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  };
+  ASSERT_EQ(test::run_program(with({"--input", script.string(), "--record", recording.string(),
+                                    "--dump", first_dump.string()}),
+                              errors)
+                .exit_code,
+            0);
+  ASSERT_EQ(platform::read_input_script(recording).size(), 3u);
+  ASSERT_EQ(test::run_program(with({"--input", recording.string(), "--dump", second_dump.string()}),
+                              errors)
+                .exit_code,
+            0);
+  const auto text = [](const fs::path& p) {
+    std::ifstream in(p);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  EXPECT_FALSE(text(first_dump).empty());
+  EXPECT_EQ(text(first_dump), text(second_dump));
+}
+
+}  // namespace

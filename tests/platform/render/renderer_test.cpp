@@ -1,0 +1,151 @@
+// The renderer on a small fixture scene, drawn with SDL's software renderer:
+// which picture ends up at which pixel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/render/font_lookup.hpp"
+#include "platform/render/software_canvas.hpp"
+#include "support/fixtures.hpp"
+
+namespace platform {
+namespace {
+
+struct Rgb {
+  int r = 0;
+  int g = 0;
+  int b = 0;
+};
+
+constexpr Rgb kGround{0x40, 0x40, 0x40};
+constexpr Rgb kRed{0xff, 0, 0};
+constexpr Rgb kGreen{0, 0xff, 0};
+constexpr Rgb kBlue{0, 0, 0xff};
+constexpr Rgb kYellow{0xff, 0xff, 0};
+constexpr Rgb kWhite{0xff, 0xff, 0xff};
+/// White at half alpha over the ground.
+constexpr Rgb kHalfWhite{0xa0, 0xa0, 0xa0};
+/// The renderer's own fill of a slider without a "Fill" object.
+constexpr Rgb kPlainFill{0x38, 0xc6, 0xd9};
+/// Per channel, for blending and rasterising.
+constexpr int kTolerance = 6;
+
+class RendererTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine_.load_scene_now(0);
+    canvas_ = std::make_unique<SoftwareCanvas>(engine_);
+    ASSERT_TRUE(canvas_->ok());
+  }
+
+  void draw() { frame_ = canvas_->draw(); }
+
+  /// The colour drawn at a world point.
+  Rgb at(Vec2 world) {
+    const Vec3 screen = engine_.camera().world_to_screen({world.x, world.y, 0});
+    const FrameImage::Pixel p = frame_.at(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    return {p.r, p.g, p.b};
+  }
+
+  static constexpr int kWidth = 1280;
+  static constexpr int kHeight = 720;
+  Engine engine_{{.content_dir = test::fixture_dir("render_layers"),
+                  .screen_width = kWidth,
+                  .screen_height = kHeight},
+                 {}};
+  std::unique_ptr<SoftwareCanvas> canvas_;
+  FrameImage frame_;
+};
+
+bool near(Rgb a, Rgb b) {
+  return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance &&
+         std::abs(a.b - b.b) <= kTolerance;
+}
+
+std::string describe(Rgb c) {
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+struct Probe {
+  const char* what;
+  Vec2 world;
+  Rgb expected;
+};
+
+TEST_F(RendererTest, EachPictureLandsWhereTheSceneGraphPutsIt) {
+  const Probe probes[] = {
+      {"higher order on top of a later object", {-4.75f, 2.5f}, kRed},
+      {"the lower-order object where it is alone", {-4.2f, 2.5f}, kGreen},
+      {"equal orders: the later object on top", {-2.25f, 2.5f}, kYellow},
+      {"equal orders: the earlier object where it is alone", {-2.8f, 2.5f}, kBlue},
+      {"alpha 0 draws nothing", {0, 2.5f}, kGround},
+      {"an inactive object draws nothing", {1.5f, 2.5f}, kGround},
+      {"half alpha blends with what is below", {3, 2.5f}, kHalfWhite},
+      {"a missing picture draws nothing", {4.5f, 2.5f}, kGround},
+      {"a tall bar turned 90 degrees lies flat", {-5.8f, 0}, kWhite},
+      {"... and no longer reaches up", {-5, 0.8f}, kGround},
+      {"a parent's scale moves and grows the child", {-1.1f, 0}, kBlue},
+      {"... and the child is not at its unscaled place", {-2.2f, 0}, kGround},
+      {"a negative x scale mirrors the picture", {0.25f, 0}, kBlue},
+      {"... both halves", {0.75f, 0}, kRed},
+      {"flip_x mirrors the picture", {1.75f, 0}, kBlue},
+      {"pivot (0, 0) puts the object at the bottom left", {4.2f, 0.2f}, kRed},
+      {"... so nothing lies below and left of it", {3.3f, -0.7f}, kGround},
+      {"a parent's turn carries the child round", {5.5f, 0.6f}, kWhite},
+      {"... away from its unturned place", {6.1f, 0}, kGround},
+      {"the slider's Fill is shown up to the value", {-3.2f, -2.5f}, kRed},
+      {"... and the frame beyond it", {-1.8f, -2.5f}, kWhite},
+      {"a slider without Fill gets a plain fill", {0.4f, -2.5f}, kPlainFill},
+      {"... up to the value", {1.6f, -2.5f}, kWhite},
+      {"particles at their place", {4, -2.5f}, kWhite},
+  };
+  draw();
+  for (const Probe& probe : probes) {
+    const Rgb seen = at(probe.world);
+    EXPECT_TRUE(near(seen, probe.expected))
+        << probe.what << ": at (" << probe.world.x << ", " << probe.world.y << ") saw "
+        << describe(seen) << ", expected " << describe(probe.expected);
+  }
+}
+
+TEST_F(RendererTest, NotInteractableButtonIsDimmed) {
+  draw();
+  const Rgb dimmed = at({-5, -2.5f});
+  EXPECT_LT(dimmed.r, kWhite.r - 40) << describe(dimmed);
+  EXPECT_GT(dimmed.r, kGround.r + 20) << describe(dimmed);
+}
+
+TEST_F(RendererTest, MissingPictureIsLoggedOnceAndTheRestStillDraws) {
+  draw();
+  draw();
+  const auto& lines = engine_.log().lines();
+  const auto mentions = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("sprites/missing.svg") != std::string::npos;
+  });
+  EXPECT_EQ(mentions, 1);
+  EXPECT_TRUE(near(at({-4.2f, 2.5f}), kGreen));
+}
+
+TEST_F(RendererTest, LeftAlignedTextStartsAtItsObject) {
+  if (!find_font(font_candidates(true))) GTEST_SKIP() << "no DejaVu font installed";
+  draw();
+  // "MM" one unit high, left-aligned at x -6: dark pixels to the right, none to the left.
+  const auto dark_in = [this](float from_x, float to_x) {
+    int dark = 0;
+    for (float x = from_x; x < to_x; x += 0.02f) {
+      for (float y = -1.6f; y < -1.0f; y += 0.05f) {
+        if (at({x, y}).r < kGround.r / 2) ++dark;
+      }
+    }
+    return dark;
+  };
+  EXPECT_GT(dark_in(-6.0f, -4.8f), 20);
+  EXPECT_EQ(dark_in(-6.4f, -6.05f), 0);
+}
+
+}  // namespace
+}  // namespace platform
