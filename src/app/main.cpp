@@ -10,14 +10,6 @@
 #include "platform/frontend/headless_runner.hpp"
 #include "platform/frontend/run_options.hpp"
 
-namespace {
-
-/// The window opens on level 1 while the menus are being made; the main menu
-/// (scene 0) takes its place once they exist.
-constexpr int kWindowStartScene = 3;
-
-}  // namespace
-
 int main(int argc, char** argv) {
   CLI::App app{"Pool Cleanup: a children's game about cleaning a swimming pool"};
   platform::RunOptions options;
@@ -29,9 +21,8 @@ int main(int argc, char** argv) {
   app.add_flag("--check-content", check_content,
                "Check that the level scenes of --content hold what the game needs, then exit");
   app.add_flag("--headless", headless, "Run without a window, at a fixed step, as fast as possible");
-  auto* scene = app.add_option("--scene", options.scene,
-                               "Scene to start on (0 menu, 1 selection, 3-12 levels)")
-                    ->check(CLI::Range(0, 12));
+  app.add_option("--scene", options.scene, "Scene to start on (0 menu, 1 selection, 3-12 levels)")
+      ->check(CLI::Range(0, 12));
   auto* seconds = app.add_option("--seconds", options.seconds, "Headless: game seconds to run")
                       ->check(CLI::NonNegativeNumber);
   app.add_option("--frames", options.frames, "Headless: frames to run")->excludes(seconds);
@@ -70,6 +61,5 @@ int main(int argc, char** argv) {
     }
     return platform::run_headless(options, hooks);
   }
-  if (scene->count() == 0) options.scene = kWindowStartScene;
   return platform::run_desktop(options, hooks);
 }

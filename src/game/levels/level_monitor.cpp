@@ -20,6 +20,11 @@ namespace {
 constexpr double kLevelEndDelay = 0.1;
 constexpr int kSecondsWidth = 2;
 
+/// The operation a tool's exit tween sends, when that is how the next stage opens.
+std::string_view sent_on_exit(const NextStage& next) {
+  return next.how == Handover::TweenThen ? next.operation : std::string_view{};
+}
+
 bool faded(platform::Engine& engine, std::string_view name) {
   return alpha(engine, name) <= 0;
 }
@@ -65,8 +70,7 @@ void LevelController::mop_test() {
   }
   check2 = true;
   const MopTest& test = data_->monitor.mop;
-  move_to(names::kMop, test.exit,
-          test.next.how == Handover::TweenThen ? test.next.operation : std::string_view{});
+  move_to(names::kMop, test.exit, sent_on_exit(test.next));
   for (int k = 1; k <= spots; ++k) {
     set_collider_enabled(e, names::numbered(names::kWaterSpotPrefix, k), false);
   }
@@ -86,8 +90,7 @@ void LevelController::net_test() {
   }
   check3 = true;
   platform::Engine& e = engine();
-  move_to(names::kNet, test.exit,
-          test.next.how == Handover::TweenThen ? test.next.operation : std::string_view{});
+  move_to(names::kNet, test.exit, sent_on_exit(test.next));
   hide(e, data_->scene.net_arrow);
   set_collider_enabled(e, names::kNetHead, false);
   set_collider_enabled(e, names::kNet, false);
@@ -101,8 +104,7 @@ void LevelController::vacuum_test() {
   check4 = true;
   platform::Engine& e = engine();
   const VacuumTest& test = data_->monitor.vacuum;
-  move_to(names::kVacuum, test.exit,
-          test.next.how == Handover::TweenThen ? test.next.operation : std::string_view{});
+  move_to(names::kVacuum, test.exit, sent_on_exit(test.next));
   set_collider_enabled(e, names::kVacuumHead, false);
   stop_sound(e, names::kVacuumSound);
   set_collider_enabled(e, names::kVacuum, false);

@@ -175,9 +175,15 @@ void Engine::mark_removed(GameObject& object, bool unlink_name) {
     GameObject* o = stack.back();
     stack.pop_back();
     if (!o->removed_) {
+      // The object stays readable, components included, until the end of the
+      // frame; its behaviours see on_disable now and no callback after it.
+      const bool was_active = o->active_in_hierarchy();
       o->removed_ = true;
       for (auto& c : o->components_) {
-        if (!c->removed_) schedule_removal(*c);
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (b != nullptr && !b->removed_ && b->awoken_ && b->enabled() && was_active) {
+          b->on_disable();
+        }
       }
       removed_objects_.push_back(o);
     }
@@ -236,8 +242,9 @@ void Engine::run_removals() {
     std::vector<GameObject*> objects = std::move(removed_objects_);
     removed_components_.clear();
     removed_objects_.clear();
-    std::erase_if(behaviours_, [](Behaviour* b) { return b->removed(); });
-    std::erase_if(pending_start_, [](Behaviour* b) { return b->removed(); });
+    const auto gone = [](Behaviour* b) { return b->removed() || b->object().removed(); };
+    std::erase_if(behaviours_, gone);
+    std::erase_if(pending_start_, gone);
     for (Component* c : components) {
       if (c->owner_->removed_) continue;  // goes with its object below
       unregister_component(*c);

@@ -132,6 +132,7 @@ Component& GameObject::stand_in_for(std::type_index type,
 }
 
 Behaviour* GameObject::add_behaviour(std::string_view class_name) {
+  if (is_stand_in()) return nullptr;
   std::unique_ptr<Behaviour> b = engine_.registry().create(class_name);
   if (!b) {
     engine_.log().error("No behaviour class named '" + std::string(class_name) +

@@ -92,6 +92,9 @@ class GameObject {
   /// Attaches a new component; a behaviour runs its creation step at once.
   template <class T, class... Args>
   T& add(Args&&... args) {
+    // The stand-in for a missing object takes nothing on: it hands out its
+    // shared inert component instead of growing.
+    if (is_stand_in()) return stand_in<T>();
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
     attach(std::move(owned), typeid(T));
@@ -100,6 +103,7 @@ class GameObject {
   /// Attaches a component whose fields are already set (content loading).
   template <class T>
   T& adopt(std::unique_ptr<T> component) {
+    if (is_stand_in()) return stand_in<T>();
     T& ref = *component;
     attach(std::move(component), typeid(ref));
     return ref;
