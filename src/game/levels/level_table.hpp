@@ -3,18 +3,9 @@
 #include <array>
 
 #include "game/levels/level_data.hpp"
+#include "game/state/scene_numbers.hpp"
 
 namespace game {
-
-inline constexpr int kLevelCount = 10;
-
-// Scene numbers the level controllers load.
-inline constexpr int kMainMenuScene = 0;
-inline constexpr int kLevelSelectionScene = 1;
-/// Level L is scene L + 2.
-[[nodiscard]] constexpr int scene_of_level(int level) {
-  return level + 2;
-}
 
 /// The row of a level, 1 to 10.
 [[nodiscard]] const LevelData& level_data(int level);

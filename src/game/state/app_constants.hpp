@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/state/scene_numbers.hpp"
+
 namespace platform {
 class PreferenceStore;
 }
@@ -24,7 +26,6 @@ struct AppConstants1 {
   static constexpr std::string_view Level9Lock = "Level9Lock";
   static constexpr std::string_view Level10Lock = "Level10Lock";
 
-  static constexpr int kLevelCount = 10;
   /// The lock keys in level order: index 0 is level 1's.
   static constexpr std::array<std::string_view, kLevelCount> kLockKeys = {
       Level1Lock, Level2Lock, Level3Lock, Level4Lock, Level5Lock,
