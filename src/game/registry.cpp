@@ -2,7 +2,18 @@
 // files and run-time attach, find and remove use.
 #include "game/registry.hpp"
 
+#include "game/ads/ads_calling_demo.hpp"
+#include "game/ads/mob_ads_network.hpp"
+#include "game/ads/rewarded_video.hpp"
 #include "game/effects/attention_effects.hpp"
+#include "game/effects/blink_effects.hpp"
+#include "game/effects/collision_script.hpp"
+#include "game/effects/reverse_normals.hpp"
+#include "game/effects/rotate_axix.hpp"
+#include "game/effects/scroll_effects.hpp"
+#include "game/effects/slide_effect.hpp"
+#include "game/effects/time_handler.hpp"
+#include "game/effects/tween_effects.hpp"
 #include "game/menus/loading.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/menus/selection_s.hpp"
@@ -29,11 +40,29 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<ButtonEffect>("ButtonEffect");
   registry.add<DownArrowEffect>("DownArrowEffect");
   registry.add<LeftArrowEffect>("LeftArrowEffect");
+  // Decorative effects.
+  registry.add<ArrowEffect>("ArrowEffect");
+  registry.add<Rotation>("Rotation");
+  registry.add<LoopRotate>("LoopRotate");
+  registry.add<BlinkEffect>("BlinkEffect");
+  registry.add<ReadyEffect>("ReadyEffect");
+  registry.add<ScrollScript>("ScrollScript");
+  registry.add<Done_BGScroller>("Done_BGScroller");
+  registry.add<bgScrollling>("bgScrollling");
+  registry.add<RotateAxix>("RotateAxix");
+  registry.add<SlideEffect>("SlideEffect");
+  registry.add<CollisionScript>("CollisionScript");
+  registry.add<ReverseNormals>("ReverseNormals");
+  registry.add<TimeHandler>("TimeHandler");
   // Menus and music.
   registry.add<MainMenu>("MainMenu");
   registry.add<SelectionS>("SelectionS");
   registry.add<Loading>("Loading");
   registry.add<BgSoundController>("BgSoundController");
+  // Advertising.
+  registry.add<MobAdsNetwork>("MobAdsNetwork");
+  registry.add<RewardedVideo>("RewardedVideo");
+  registry.add<AdsCallingDemo>("AdsCallingDemo");
   // Level controllers.
   registry.add<Level1>("Level1");
   registry.add<Level2>("Level2");

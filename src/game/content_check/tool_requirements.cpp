@@ -45,11 +45,8 @@ std::unique_ptr<Tool> variant(std::string_view class_name) {
     return r;
   }();
   std::unique_ptr<platform::Behaviour> made = registry.create(class_name);
-  if (auto* tool = dynamic_cast<Tool*>(made.get())) {
-    made.release();
-    return std::unique_ptr<Tool>(tool);
-  }
-  return nullptr;
+  if (dynamic_cast<Tool*>(made.get()) == nullptr) return nullptr;
+  return std::unique_ptr<Tool>(static_cast<Tool*>(made.release()));
 }
 
 void trash_needs(ToolNeeds& needs, int level) {

@@ -1,5 +1,6 @@
 #include "game/menus/loading.hpp"
 
+#include "game/ads/mob_ads_network.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "platform/content/field_reader.hpp"
@@ -29,6 +30,8 @@ void Loading::update() {
   }
   e.log().info("else");
   isOK = false;
+  // The call returns at once; the level loads without waiting for the ad.
+  if (MobAdsNetwork* ads = MobAdsNetwork::instance(e)) ads->ShowInterstitial();
   const int level = GameManager::Instance(e).SelectionJ;
   if (level >= 1 && level <= kLevelCount) e.load_scene(scene_of_level(level));
 }

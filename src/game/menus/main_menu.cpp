@@ -1,5 +1,6 @@
 #include "game/menus/main_menu.hpp"
 
+#include "game/ads/mob_ads_network.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "game/state/scene_access.hpp"
 #include "game/state/store_link.hpp"
@@ -59,6 +60,14 @@ void MainMenu::set_controls(bool enabled) {
 void MainMenu::start() {
   platform::Engine& e = engine();
   e.display().set_full_screen(false);
+  // A menu scene without its ad manager runs without ads.
+  if (MobAdsNetwork* ads = MobAdsNetwork::instance(e)) {
+    if (ads->initialized) {
+      ads->showBanner();
+    } else {
+      ads->InitializeAds();
+    }
+  }
   set_tap_enabled(e, "Play", true);
   set_tap_enabled(e, "Rate", true);
   // A music object kept from an earlier visit plays on undisturbed.

@@ -15,6 +15,8 @@ namespace game {
 /// their values. The key carrying the number N unlocks level N; level 1 is
 /// always open and its key is never used.
 struct AppConstants1 {
+  // The constants are named like the keys they hold, which the game's stored
+  // files use. NOLINTBEGIN(readability-identifier-naming)
   static constexpr std::string_view Level1Lock = "Level1Lock";
   static constexpr std::string_view Level2Lock = "Level2Lock";
   static constexpr std::string_view Level3Lock = "Level3Lock";
@@ -25,6 +27,7 @@ struct AppConstants1 {
   static constexpr std::string_view Level8Lock = "Level8Lock";
   static constexpr std::string_view Level9Lock = "Level9Lock";
   static constexpr std::string_view Level10Lock = "Level10Lock";
+  // NOLINTEND(readability-identifier-naming)
 
   /// The lock keys in level order: index 0 is level 1's.
   static constexpr std::array<std::string_view, kLevelCount> kLockKeys = {

@@ -67,4 +67,8 @@ void MopTool::on_pointer_up() {
   }
 }
 
+void MopTool::on_disable() {
+  if (named(kMop)) hide_spot_arrows();
+}
+
 }  // namespace game

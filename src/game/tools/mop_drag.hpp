@@ -26,6 +26,9 @@ class MopTool : public ToolDrag {
   void on_pointer_down() override;
   void on_pointer_drag() override;
   void on_pointer_up() override;
+  /// The stage takes the mop away while it may still be held, so no release
+  /// comes: the spot arrows must not stay behind pointing at dry spots.
+  void on_disable() override;
 
  private:
   void update_spot_arrows();

@@ -59,4 +59,8 @@ void VaccumeTool::on_pointer_up() {
   }
 }
 
+void VaccumeTool::on_disable() {
+  if (named(kVaccume)) hide(engine(), arrows_.mud);
+}
+
 }  // namespace game

@@ -24,6 +24,9 @@ class VaccumeTool : public ToolDrag {
   void on_pointer_down() override;
   void on_pointer_drag() override;
   void on_pointer_up() override;
+  /// The stage takes the vacuum away while it may still be held: the mud
+  /// arrow must not stay behind over clean floor.
+  void on_disable() override;
 
  private:
   enum class Moment { Press, DragStep };

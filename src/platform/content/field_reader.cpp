@@ -67,7 +67,7 @@ bool FieldReader::flag(std::string_view field, bool fallback) {
 
 std::string FieldReader::text(std::string_view field, std::string fallback) {
   const nlohmann::json* v = impl_->get(field);
-  return v == nullptr ? fallback : read_text(*v, impl_->at, impl_->name(field));
+  return v == nullptr ? std::move(fallback) : read_text(*v, impl_->at, impl_->name(field));
 }
 
 std::vector<std::string> FieldReader::texts(std::string_view field) {

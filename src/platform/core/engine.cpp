@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ads/simulated_ad_service.hpp"
 #include "platform/audio/audio_backend.hpp"
 #include "platform/content/scene_file.hpp"
 #include "platform/core/behaviour.hpp"
@@ -26,6 +27,8 @@ Engine::Engine(EngineConfig config, EngineServices services)
   audio_ = services.audio != nullptr ? services.audio : owned_audio_.get();
   if (services.links == nullptr) owned_links_ = std::make_unique<LoggingLinkOpener>(*log_);
   links_ = services.links != nullptr ? services.links : owned_links_.get();
+  if (services.ads == nullptr) owned_ads_ = std::make_unique<SimulatedAdService>(*log_);
+  ads_ = services.ads != nullptr ? services.ads : owned_ads_.get();
   clip_length_ = std::move(services.clip_length);
 
   camera_.set_screen_size(config_.screen_width, config_.screen_height);

@@ -22,6 +22,7 @@
 
 namespace platform {
 
+class AdService;
 class AudioBackend;
 class Behaviour;
 class Component;
@@ -36,12 +37,13 @@ class Tweens;
 
 /// The services a front end hands the engine. Any left null gets the
 /// headless stand-in: a memory preference store, silent audio, a link opener
-/// that only logs, a log that keeps lines in memory.
+/// that only logs, a log that keeps lines in memory, a simulated ad network.
 struct EngineServices {
   Log* log = nullptr;
   PreferenceStore* prefs = nullptr;
   AudioBackend* audio = nullptr;
   LinkOpener* links = nullptr;
+  AdService* ads = nullptr;
   /// Clip lengths in seconds by name (0 for an unknown clip).
   std::function<double(std::string_view)> clip_length;
 };
@@ -73,7 +75,8 @@ class StateWriter {
 ///   2. physics: shapes follow their objects; trigger enter and exit
 ///   3. start-ups of behaviours attached before this frame
 ///   4. per-frame operations
-///   5. delayed invocations, then routines whose wait is over
+///   5. delayed invocations, then routines whose wait is over, then the ad
+///      service's events (handlers may start routines that wait for step 7)
 ///   6. tweens, then particle simulation
 ///   7. routines waiting for the end of the frame
 ///   8. removals asked for during the frame
@@ -125,6 +128,7 @@ class Engine {
   PreferenceStore& prefs() { return *prefs_; }
   AudioBackend& audio() { return *audio_; }
   LinkOpener& links() { return *links_; }
+  AdService& ads() { return *ads_; }
   [[nodiscard]] double clip_length(std::string_view clip) const;
   Scheduler& scheduler() { return *scheduler_; }
   Tweens& tweens() { return *tweens_; }
@@ -189,10 +193,12 @@ class Engine {
   std::unique_ptr<PreferenceStore> owned_prefs_;
   std::unique_ptr<AudioBackend> owned_audio_;
   std::unique_ptr<LinkOpener> owned_links_;
+  std::unique_ptr<AdService> owned_ads_;
   Log* log_;
   PreferenceStore* prefs_;
   AudioBackend* audio_;
   LinkOpener* links_;
+  AdService* ads_;
   std::function<double(std::string_view)> clip_length_;
 
   GameTime time_;

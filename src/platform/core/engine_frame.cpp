@@ -1,5 +1,6 @@
 // The frame loop: the one place that fixes the order of a frame's phases
 // (listed on Engine in engine.hpp).
+#include "platform/ads/ad_service.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/input/pointer_router.hpp"
@@ -22,7 +23,8 @@ void Engine::step(double dt, double real_dt) {
   run_start_ups();                                  // 3
   run_updates();                                    // 4
   scheduler_->run_due();                            // 5
-  tweens_->update(static_cast<float>(dt));          // 6
+  ads_->run_frame(time_);                           // 5
+  tweens_->update(dt);                              // 6
   for (std::size_t i = 0; i < particles_.size(); ++i) {
     particles_[i]->simulate(static_cast<float>(dt));
   }

@@ -30,7 +30,7 @@ struct RoutineWait {
 /// removed or stops all its routines.
 class Routine {
  public:
-  struct promise_type {
+  struct promise_type {  // NOLINT(readability-identifier-naming): the name C++ coroutines require
     RoutineWait wait;
     Scheduler* scheduler = nullptr;
 
@@ -71,7 +71,7 @@ class Routine {
 
 /// The awaitable behind the wait_* helpers; the scheduler fills in the clock.
 struct WaitAwaiter {
-  RoutineWait::Kind kind;
+  RoutineWait::Kind kind = RoutineWait::Kind::None;
   double seconds = 0;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept;

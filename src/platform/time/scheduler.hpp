@@ -55,7 +55,7 @@ class Scheduler {
     }
   };
   struct Entry {
-    ComponentId owner;
+    ComponentId owner = 0;
     Routine::Handle handle;
     bool stopped = false;
   };

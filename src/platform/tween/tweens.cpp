@@ -112,7 +112,7 @@ void Tweens::apply(const Tween& tween, GameObject& object, float fraction) const
   }
 }
 
-void Tweens::update(float dt) {
+void Tweens::update(double dt) {
   std::vector<TweenMessage> finished;
   for (auto& t : tweens_) {
     if (t.ended || t.paused) continue;
@@ -141,7 +141,7 @@ void Tweens::update(float dt) {
       t.elapsed -= t.duration;
       if (t.request.loop == TweenLoop::PingPong) t.backwards = !t.backwards;
     }
-    const float progress = t.elapsed / t.duration;
+    const auto progress = static_cast<float>(t.elapsed / t.duration);
     apply(t, *object, ease_fraction(ease, t.backwards ? 1.0f - progress : progress));
   }
   std::erase_if(tweens_, [](const Tween& t) { return t.ended; });

@@ -37,15 +37,16 @@ class Tweens {
   [[nodiscard]] std::size_t count() const { return tweens_.size(); }
 
   /// Frame phase: advances every tween by dt game seconds.
-  void update(float dt);
+  void update(double dt);
 
  private:
   struct Tween {
-    TweenId id;
-    ObjectId object;
+    TweenId id = 0;
+    ObjectId object = kNoObject;
     TweenRequest request;
-    float elapsed = 0;  ///< seconds since the delay ended; negative while delayed
-    float duration = 0;
+    // Kept in double: long tweens (minutes) would drift in float.
+    double elapsed = 0;  ///< seconds since the delay ended; negative while delayed
+    double duration = 0;
     bool begun = false;
     bool paused = false;
     bool backwards = false;

@@ -147,3 +147,21 @@ TEST_F(HeadTest, HeadsIgnoreWhatIsNotTheirs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeadTest, TheMopTakenAwayWhileHeldLeavesNoSpotArrowBehind) {
+  bring_in("clickMop");
+  play.hold("Mop");
+  // Scrub both spots dry without ever letting go: the stage ends while the
+  // mop is still in the hand, so no release will hide the arrows.
+  for (const char* spot : {"WaterSpot1", "WaterSpot2"}) {
+    while (play.alpha(spot) > 0) stroke("Mop", "MopCollider", spot);
+  }
+  play.harness.step(2);
+  EXPECT_EQ(play.object("Mop").find_behaviour("MopDrag"), nullptr);
+  EXPECT_FLOAT_EQ(play.alpha("Arrow1"), 0.0f);
+  EXPECT_FLOAT_EQ(play.alpha("Arrow2"), 0.0f);
+}
+
+}  // namespace

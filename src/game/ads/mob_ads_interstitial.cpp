@@ -1,0 +1,100 @@
+// The ad manager's interstitials: one loaded at a time, rotating through
+// InterstitialIds, shown by the loading screen.
+#include <array>
+
+#include "game/ads/ad_handler.hpp"
+#include "game/ads/mob_ads_network.hpp"
+#include "platform/ads/ad_service.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+
+namespace game {
+
+using platform::AdEvent;
+using platform::AdEventArgs;
+
+namespace {
+
+struct HandlerRow {
+  AdEvent event;
+  void (MobAdsNetwork::*handler)(const AdEventArgs&);
+};
+
+// The interstitial's handlers, in the order they are attached.
+constexpr std::array<HandlerRow, 5> kInterstitialHandlers{{
+    {AdEvent::Loaded, &MobAdsNetwork::HandleInterstitialLoaded},
+    {AdEvent::FailedToLoad, &MobAdsNetwork::HandleInterstitialFailedToLoad},
+    {AdEvent::Opening, &MobAdsNetwork::HandleInterstitialOpened},
+    {AdEvent::Closed, &MobAdsNetwork::HandleInterstitialClosed},
+    {AdEvent::LeftApplication, &MobAdsNetwork::HandleInterstitialLeftApplication},
+}};
+
+}  // namespace
+
+void MobAdsNetwork::LoadInterstitial(int id) {
+  // Without units there is nothing to rotate through: interstitials are off.
+  if (InterstitialIds.empty()) return;
+  if (id < 0 || static_cast<std::size_t>(id) >= InterstitialIds.size()) {
+    LoadInterstitial();
+    return;
+  }
+  platform::AdService& ads = engine().ads();
+  auto& interstitial = statics(engine()).interstitial;
+  if (interstitial) ads.destroy(*interstitial);
+  interstitial = ads.create_interstitial(InterstitialIds[static_cast<std::size_t>(id)]);
+  for (const HandlerRow& row : kInterstitialHandlers) {
+    ads.attach(*interstitial, row.event, ad_handler(*this, row.handler));
+  }
+  ads.load(*interstitial, CreateAdRequest());
+}
+
+void MobAdsNetwork::LoadInterstitial() {
+  if (InterstitialIds.empty()) return;
+  interstitialCounter += 1;
+  if (static_cast<std::size_t>(interstitialCounter) >= InterstitialIds.size())
+    interstitialCounter = 0;
+  LoadInterstitial(interstitialCounter);
+}
+
+void MobAdsNetwork::ShowInterstitial() {
+  platform::AdService& ads = engine().ads();
+  const auto& interstitial = statics(engine()).interstitial;
+  // A loaded ad shows whatever the network state.
+  if (interstitial && ads.is_loaded(*interstitial)) {
+    ads.show(*interstitial);
+    return;
+  }
+  // Nothing shows for this request; the next one may find the new ad loaded.
+  if (network_reachable() && initialized) LoadInterstitial();
+}
+
+void MobAdsNetwork::remove_interstitial_events(platform::AdHandle ad) {
+  for (const HandlerRow& row : kInterstitialHandlers) engine().ads().detach(ad, row.event);
+}
+
+void MobAdsNetwork::HandleInterstitialLoaded(const AdEventArgs& /*args*/) {
+  engine().log().info("HandleInterstitialLoaded event received");
+}
+
+void MobAdsNetwork::HandleInterstitialFailedToLoad(const AdEventArgs& args) {
+  engine().log().info("HandleInterstitialFailedToLoad event received with message: " +
+                      args.message);
+  // Not retried now: the next show request or close moves on to the next unit.
+  remove_interstitial_events(args.sender);
+}
+
+void MobAdsNetwork::HandleInterstitialOpened(const AdEventArgs& /*args*/) {
+  engine().log().info("HandleInterstitialOpened event received");
+}
+
+void MobAdsNetwork::HandleInterstitialClosed(const AdEventArgs& args) {
+  engine().log().info("HandleInterstitialClosed event received");
+  remove_interstitial_events(args.sender);
+  LoadInterstitial();
+}
+
+void MobAdsNetwork::HandleInterstitialLeftApplication(const AdEventArgs& /*args*/) {
+  engine().log().info("HandleInterstitialLeftApplication event received");
+}
+
+}  // namespace game

@@ -1,0 +1,233 @@
+// The ad manager's start-up, the consent it passes on, its requests and the banner.
+#include "game/ads/mob_ads_network.hpp"
+
+#include <array>
+
+#include "game/ads/ad_handler.hpp"
+#include "game/state/store_link.hpp"
+#include "platform/ads/ad_service.hpp"
+#include "platform/content/field_reader.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/prefs/preference_store.hpp"
+#include "platform/services/link_opener.hpp"
+
+namespace game {
+
+using platform::AdEvent;
+using platform::AdEventArgs;
+
+namespace {
+
+/// The consent the player gave; no operation of the game writes it.
+constexpr std::string_view kConsentKey = "ConsentSet";
+constexpr int kConsentGiven = 1;
+constexpr double kRetryDelaySeconds = 5.0;
+constexpr std::string_view kAdKeyword = "game";
+/// The request extra that asks for non-personalised ads.
+constexpr std::string_view kNonPersonalisedKey = "npa";
+constexpr std::string_view kNonPersonalisedValue = "1";
+constexpr std::string_view kStoreAppLink = "market://details?id=";
+
+struct HandlerRow {
+  AdEvent event;
+  void (MobAdsNetwork::*handler)(const AdEventArgs&);
+};
+
+// The banner's handlers, in the order they are attached.
+constexpr std::array<HandlerRow, 5> kBannerHandlers{{
+    {AdEvent::Loaded, &MobAdsNetwork::HandleAdLoaded},
+    {AdEvent::FailedToLoad, &MobAdsNetwork::HandleAdFailedToLoad},
+    {AdEvent::Opening, &MobAdsNetwork::HandleAdOpened},
+    {AdEvent::Closed, &MobAdsNetwork::HandleAdClosed},
+    {AdEvent::LeftApplication, &MobAdsNetwork::HandleAdLeftApplication},
+}};
+
+}  // namespace
+
+MobAdsStatics& MobAdsNetwork::statics(platform::Engine& engine) {
+  return engine.run_singleton<MobAdsStatics>();
+}
+
+MobAdsNetwork* MobAdsNetwork::live_instance(platform::Engine& engine) {
+  const platform::ComponentId id = statics(engine).instance;
+  auto* manager = dynamic_cast<MobAdsNetwork*>(engine.find_behaviour(id));
+  return manager != nullptr && !manager->object().removed() ? manager : nullptr;
+}
+
+MobAdsNetwork* MobAdsNetwork::instance(platform::Engine& engine) {
+  MobAdsNetwork* manager = live_instance(engine);
+  if (manager == nullptr) {
+    engine.report_missing("No ad manager: the main menu has no 'AdManager' with MobAdsNetwork");
+  }
+  return manager;
+}
+
+void MobAdsNetwork::read_fields(platform::FieldReader& fields) {
+  BannerID = fields.text("BannerID", BannerID);
+  RewardedVideoId = fields.text("RewardedVideoId", RewardedVideoId);
+  PackageName = fields.text("PackageName", PackageName);
+  InterstitialIds = fields.texts("InterstitialIds");
+  bannerUsed = fields.flag("bannerUsed", bannerUsed);
+  intersitialUsed = fields.flag("intersitialUsed", intersitialUsed);
+  rewardedAdUsed = fields.flag("rewardedAdUsed", rewardedAdUsed);
+}
+
+const platform::OperationTable& MobAdsNetwork::operations() const {
+  using Self = MobAdsNetwork;
+  static const platform::OperationTable table =
+      platform::OperationTable()
+          .add("InitializeAds", &Self::InitializeAds)
+          .add("loadBanner", &Self::loadBanner)
+          .add("showBanner", &Self::showBanner)
+          .add("HideBanner", &Self::HideBanner)
+          .add("RateUs", &Self::RateUs)
+          .add("LoadInterstitial", static_cast<void (Self::*)()>(&Self::LoadInterstitial))
+          .add("LoadInterstitial", static_cast<void (Self::*)(int)>(&Self::LoadInterstitial))
+          .add("ShowInterstitial", &Self::ShowInterstitial)
+          .add("CreateAndLoadRewardedAd", &Self::CreateAndLoadRewardedAd)
+          .add("RemoveRewardedEvents", &Self::RemoveRewardedEvents);
+  return table;
+}
+
+void MobAdsNetwork::awake() {
+  platform::Engine& e = engine();
+  if (live_instance(e) == nullptr) {
+    e.keep_across_loads(object());
+    statics(e).instance = id();
+  } else {
+    // The main menu loaded again: the first manager goes on, this copy goes now.
+    e.destroy_now(object());
+  }
+}
+
+void MobAdsNetwork::start() {
+  if (initialized) return;
+  platform::Log& log = engine().log();
+  if (PackageName.empty()) {
+    log.error("Enter a valid package name in inspector view!");
+  } else {
+    log.info("Package Name IS :" + PackageName);
+  }
+  if (InterstitialIds.empty()) log.info("No interstitial ad units set: no interstitial is loaded");
+}
+
+bool MobAdsNetwork::network_reachable() {
+  return engine().ads().reachability() != platform::NetworkReachability::NotReachable;
+}
+
+void MobAdsNetwork::InitializeAds() {
+  if (initialized) return;
+  platform::Engine& e = engine();
+  if (!network_reachable()) {
+    start_routine(InitializeWithTimeDelay());
+    return;
+  }
+  // A store without the key counts as consent given.
+  const bool refused =
+      e.prefs().has_key(kConsentKey) && e.prefs().get_int(kConsentKey) != kConsentGiven;
+  const bool consent = !refused;
+  platform::AdService& ads = e.ads();
+  ads.set_chartboost_data_use_consent(consent ? platform::DataUseConsent::Behavioral
+                                              : platform::DataUseConsent::NonBehavioral);
+  ads.set_applovin_user_consent(consent);
+  ads.set_mediated_network_gdpr_consent(consent);
+  ads.set_adcolony_gdpr_required(consent);
+  ads.set_adcolony_gdpr_consent_string(consent ? "1" : "0");
+  ads.initialize([&e, manager = id()] {
+    auto* m = dynamic_cast<MobAdsNetwork*>(e.find_behaviour(manager));
+    if (m != nullptr && !m->object().removed()) m->HandleInitializationComplete();
+  });
+  ads.set_ios_app_pause_on_background(true);
+}
+
+platform::Routine MobAdsNetwork::InitializeWithTimeDelay() {
+  if (initializedCalled) {
+    // A retry already waits; this one ends without doing anything.
+    co_await platform::wait_real_seconds(0);
+    co_return;
+  }
+  initializedCalled = true;
+  co_await platform::wait_real_seconds(kRetryDelaySeconds);
+  initializedCalled = false;
+  InitializeAds();
+}
+
+void MobAdsNetwork::HandleInitializationComplete() {
+  initialized = true;
+  if (intersitialUsed) LoadInterstitial(0);
+  if (bannerUsed) loadBanner();
+  if (rewardedAdUsed) CreateAndLoadRewardedAd();
+  interstitialCounter = 0;
+}
+
+platform::AdRequest MobAdsNetwork::CreateAdRequest() const {
+  platform::AdRequestBuilder builder;
+  builder.add_keyword(std::string(kAdKeyword));
+  // An absent key reads 0 here: every request asks for non-personalised ads
+  // until consent has been recorded.
+  if (engine().prefs().get_int(kConsentKey) != kConsentGiven) {
+    builder.add_extra(std::string(kNonPersonalisedKey), std::string(kNonPersonalisedValue));
+  }
+  return builder.build();
+}
+
+void MobAdsNetwork::loadBanner() {
+  platform::AdService& ads = engine().ads();
+  auto& banner = statics(engine()).bannerView;
+  if (banner) ads.destroy(*banner);
+  banner = ads.create_banner(BannerID, platform::AdSize::SmartBanner, platform::AdPosition::Top);
+  for (const HandlerRow& row : kBannerHandlers) {
+    ads.attach(*banner, row.event, ad_handler(*this, row.handler));
+  }
+  ads.load(*banner, CreateAdRequest());
+}
+
+void MobAdsNetwork::showBanner() {
+  if (!initialized) return;
+  const auto& banner = statics(engine()).bannerView;
+  if (!banner) {
+    loadBanner();
+  } else if (statusOfBanner == BannerStatus::Hide) {
+    engine().ads().show(*banner);
+  }
+  statusOfBanner = BannerStatus::Show;
+}
+
+void MobAdsNetwork::HideBanner() {
+  statusOfBanner = BannerStatus::Hide;
+  const auto& banner = statics(engine()).bannerView;
+  if (initialized && banner) engine().ads().hide(*banner);
+}
+
+void MobAdsNetwork::HandleAdLoaded(const AdEventArgs& /*args*/) {
+  engine().log().info("HandleAdLoaded event received");
+  if (statusOfBanner == BannerStatus::Hide) {
+    HideBanner();
+  } else {
+    showBanner();
+  }
+}
+
+void MobAdsNetwork::HandleAdFailedToLoad(const AdEventArgs& args) {
+  // Not reloaded: the failed banner stays, and no banner shows in this run.
+  engine().log().info("HandleFailedToReceiveAd event received with message: " + args.message);
+}
+
+void MobAdsNetwork::HandleAdOpened(const AdEventArgs& /*args*/) {
+  engine().log().info("HandleAdOpened event received");
+}
+
+void MobAdsNetwork::HandleAdClosed(const AdEventArgs& /*args*/) {
+  engine().log().info("HandleAdClosed event received");
+}
+
+void MobAdsNetwork::HandleAdLeftApplication(const AdEventArgs& /*args*/) {
+  engine().log().info("HandleAdLeftApplication event received");
+}
+
+void MobAdsNetwork::RateUs() {
+  engine().links().open(std::string(kStoreAppLink) + percent_encode(PackageName));
+}
+
+}  // namespace game

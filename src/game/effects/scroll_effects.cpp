@@ -1,0 +1,93 @@
+#include "game/effects/scroll_effects.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "platform/content/field_reader.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/particle_system.hpp"
+
+namespace game {
+
+namespace {
+constexpr std::string_view kMainTexture = "_MainTex";
+constexpr std::array<std::string_view, 2> kScrollParticles = {"collision", "partical1"};
+constexpr int kScrollParticleOrder = 50;
+// The texture repeats every texture width: offsets run from 0 up to 1.
+constexpr double kTextureWidth = 1.0;
+
+/// t - floor(t / length) * length: a value in [0, length) for length > 0.
+double repeat(double t, double length) {
+  return t - std::floor(t / length) * length;
+}
+
+/// The shortest text that reads back as the same number ("0.25", "0.1").
+std::string number_text(float value) {
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return {buffer.data(), result.ptr};
+}
+}  // namespace
+
+void ScrollScript::read_fields(platform::FieldReader& fields) {
+  speed = fields.vec2("speed", speed);
+  direction = fields.vec2("direction", direction);
+}
+
+void ScrollScript::update() {
+  const auto dt = static_cast<float>(engine().time().delta);
+  const platform::Vec3 step{speed.x * direction.x * dt, speed.y * direction.y * dt, 0};
+  object().set_position(object().position() + object().world_quat().rotate(step));
+}
+
+void Done_BGScroller::read_fields(platform::FieldReader& fields) {
+  scrollSpeed = fields.number("scrollSpeed", scrollSpeed);
+  tileSizeZ = fields.number("tileSizeZ", tileSizeZ);
+}
+
+void Done_BGScroller::start() {
+  startPosition = object().position();
+  scrolls_ = tileSizeZ > 0;
+  if (!scrolls_) {
+    engine().log().info("Done_BGScroller on '" + object().name() +
+                        "': tileSizeZ must be greater than 0, not scrolling");
+  }
+}
+
+void Done_BGScroller::update() {
+  if (!scrolls_) return;
+  const double shift = repeat(engine().time().time * scrollSpeed, tileSizeZ);
+  object().set_position(startPosition + platform::Vec3{-1, 0, 0} * static_cast<float>(shift));
+}
+
+void bgScrollling::read_fields(platform::FieldReader& fields) {
+  speed = fields.number("speed", speed);
+}
+
+void bgScrollling::start() {
+  material_ = &object().get<platform::MeshRenderer>().shared_material();
+  savedOffset = material_->texture_offset(kMainTexture);
+  for (const std::string_view name : kScrollParticles) {
+    auto& particles = engine().object(name).get<platform::ParticleSystem>();
+    particles.sorting_order = kScrollParticleOrder;
+    particles.play();
+  }
+}
+
+void bgScrollling::update() {
+  const auto x = static_cast<float>(repeat(engine().time().time * speed, kTextureWidth));
+  engine().log().info("X1 :" + number_text(x));
+  material_->set_texture_offset(kMainTexture, {x, 0});
+}
+
+void bgScrollling::on_disable() {
+  // A behaviour disabled before its start-up ran has nothing to put back.
+  if (material_ != nullptr) material_->set_texture_offset(kMainTexture, savedOffset);
+}
+
+}  // namespace game

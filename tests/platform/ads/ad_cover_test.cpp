@@ -1,0 +1,73 @@
+// The engine's ad service: the simulated one by default, its events delivered
+// in the frame, and the card the window draws while a full-screen ad covers it.
+#include <gtest/gtest.h>
+
+#include "platform/ads/simulated_ad_service.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/render/software_canvas.hpp"
+#include "support/fixtures.hpp"
+
+namespace platform {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+
+class AdCoverTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine_.load_scene_now(0);
+    ads_ = dynamic_cast<SimulatedAdService*>(&engine_.ads());
+    ASSERT_NE(ads_, nullptr) << "an engine given no ad service runs the simulated one";
+  }
+  void run_for(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += kFrame) engine_.step(kFrame, kFrame);
+  }
+  /// The brightness of one pixel of the drawn frame.
+  static int brightness(const FrameImage& frame, int x, int y) {
+    const FrameImage::Pixel p = frame.at(x, y);
+    return p.r + p.g + p.b;
+  }
+
+  Engine engine_{{.content_dir = test::fixture_dir("render_layers"),
+                  .screen_width = kWidth,
+                  .screen_height = kHeight},
+                 {}};
+  SimulatedAdService* ads_ = nullptr;
+};
+
+TEST_F(AdCoverTest, EngineFramesDeliverTheEvents) {
+  const AdHandle ad = ads_->create_interstitial("unit/1");
+  bool loaded = false;
+  ads_->attach(ad, AdEvent::Loaded, [&](const AdEventArgs&) { loaded = true; });
+  ads_->load(ad, {});
+  run_for(ads_->settings().load_seconds + kFrame);
+  EXPECT_TRUE(loaded);
+}
+
+TEST_F(AdCoverTest, WindowShowsACardWhileTheAdCoversTheGame) {
+  SoftwareCanvas canvas(engine_);
+  ASSERT_TRUE(canvas.ok());
+  const AdHandle ad = ads_->create_interstitial("unit/1");
+  ads_->load(ad, {});
+  run_for(ads_->settings().load_seconds + kFrame);
+  // A point of the card below its text, and one of the dimmed game beside it.
+  const int card_x = kWidth / 4 + 8;
+  const int card_y = kHeight * 7 / 10;
+  const int game_x = 8;
+  const FrameImage before = canvas.draw();
+
+  ads_->show(ad);
+  run_for(kFrame);
+  const FrameImage covered = canvas.draw();
+  EXPECT_EQ(brightness(covered, card_x, card_y), 3 * 255);
+  EXPECT_LT(brightness(covered, game_x, card_y), brightness(before, game_x, card_y));
+
+  run_for(ads_->settings().show_seconds);
+  const FrameImage after = canvas.draw();
+  EXPECT_EQ(brightness(after, game_x, card_y), brightness(before, game_x, card_y));
+}
+
+}  // namespace
+}  // namespace platform
