@@ -1,5 +1,6 @@
 #include "game/content_check/check_content.hpp"
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -42,6 +43,17 @@ std::optional<std::string> check_tap(const Engine& engine, const GameObject& obj
          need.name + "' to '" + std::string(controller) + "'";
 }
 
+std::optional<std::string> check_ui(const Engine& engine, const GameObject& object,
+                                    const Requirement& need, std::string_view controller) {
+  const auto* button = object.find<platform::UIButton>();
+  if (button == nullptr) return "has no ui_button";
+  const GameObject* target = engine.find(controller);
+  const bool to_controller = target != nullptr && button->target == target->id();
+  if (to_controller && button->operation == need.name) return std::nullopt;
+  return "ui_button sends '" + button->operation + "', expected '" + need.name + "' to '" +
+         std::string(controller) + "'";
+}
+
 /// What is wrong with one requirement, or nothing.
 std::optional<std::string> check(const Engine& engine, const Requirement& need,
                                  std::string_view controller) {
@@ -62,6 +74,10 @@ std::optional<std::string> check(const Engine& engine, const Requirement& need,
       return needs<platform::ParticleSystem>(*object, "particles");
     case ComponentKind::TapButton:
       return check_tap(engine, *object, need, controller);
+    case ComponentKind::UIButton:
+      return check_ui(engine, *object, need, controller);
+    case ComponentKind::Slider:
+      return needs<platform::Slider>(*object, "slider");
     case ComponentKind::Behaviour:
       if (object->find_behaviour(need.name) != nullptr) return std::nullopt;
       return "has no behaviour '" + need.name + "'";
@@ -91,37 +107,63 @@ int check_controller_texts(const Engine& engine, std::string_view controller,
   return faults;
 }
 
-int check_level(const std::filesystem::path& content_dir, int level, std::ostream& out) {
-  Engine engine(platform::EngineConfig{.content_dir = content_dir}, platform::EngineServices{});
-  install(engine);
-  std::string file;
+/// A scratch engine with the game installed and one scene loaded; null (and
+/// the fault written) when the scene cannot be loaded.
+std::unique_ptr<Engine> load(const std::filesystem::path& content_dir, int scene,
+                             std::string& file, std::ostream& out) {
+  auto engine = std::make_unique<Engine>(platform::EngineConfig{.content_dir = content_dir},
+                                         platform::EngineServices{});
+  install(*engine);
   try {
-    file = platform::scene_file_path(content_dir, scene_of_level(level)).string();
-    engine.load_scene_now(scene_of_level(level));
+    file = platform::scene_file_path(content_dir, scene).string();
+    engine->load_scene_now(scene);
   } catch (const std::exception& e) {
     out << e.what() << '\n';
-    return 1;
+    return nullptr;
   }
+  return engine;
+}
+
+int report(const Engine& engine, const std::vector<Requirement>& needs,
+           std::string_view controller, const std::string& file, std::ostream& out) {
+  int faults = 0;
+  for (const Requirement& need : needs) {
+    if (const auto problem = check(engine, need, controller)) {
+      out << file << ": object '" << need.object << "': " << *problem << '\n';
+      ++faults;
+    }
+  }
+  return faults;
+}
+
+int check_level(const std::filesystem::path& content_dir, int level, std::ostream& out) {
+  std::string file;
+  const auto engine = load(content_dir, scene_of_level(level), file, out);
+  if (!engine) return 1;
   const std::string_view controller = level_data(level).scene.controller;
   int faults = 0;
   for (const RequirementProvider& provider : requirement_providers()) {
-    for (const Requirement& need : provider(level)) {
-      if (const auto problem = check(engine, need, controller)) {
-        out << file << ": object '" << need.object << "': " << *problem << '\n';
-        ++faults;
-      }
-    }
+    faults += report(*engine, provider(level), controller, file, out);
   }
-  return faults + check_controller_texts(engine, controller, file, out);
+  return faults + check_controller_texts(*engine, controller, file, out);
+}
+
+int check_menu(const std::filesystem::path& content_dir, const SceneNeeds& scene,
+               std::ostream& out) {
+  std::string file;
+  const auto engine = load(content_dir, scene.scene, file, out);
+  if (!engine) return 1;
+  return report(*engine, scene.needs, scene.controller, file, out);
 }
 
 }  // namespace
 
 int check_content(const std::filesystem::path& content_dir, std::ostream& out) {
   int faults = 0;
+  for (const SceneNeeds& scene : menu_requirements()) faults += check_menu(content_dir, scene, out);
   for (int level = 1; level <= kLevelCount; ++level) faults += check_level(content_dir, level, out);
   if (faults == 0) {
-    out << "Content check passed: " << kLevelCount << " level scenes\n";
+    out << "Content check passed: 3 menu scenes and " << kLevelCount << " level scenes\n";
     return 0;
   }
   out << "Content check failed: " << faults << " fault(s)\n";

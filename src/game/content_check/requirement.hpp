@@ -11,7 +11,9 @@ enum class ComponentKind {
   Object,  ///< only that the object exists
   Sprite,
   Text,
-  TapButton,  ///< with `name`: the operation it must send to the level's controller
+  TapButton,  ///< with `name`: the operation it must send to the scene's controller
+  UIButton,   ///< with `name`: the operation it must send to the scene's controller
+  Slider,
   Collider,
   Audio,
   Particles,
@@ -19,7 +21,7 @@ enum class ComponentKind {
   ChildCount,  ///< `count`: the number of direct children it must start with
 };
 
-/// One thing a level scene must hold: an object by name and what it carries.
+/// One thing a scene must hold: an object by name and what it carries.
 struct Requirement {
   std::string object;
   ComponentKind component = ComponentKind::Object;
@@ -34,5 +36,14 @@ using RequirementProvider = std::function<std::vector<Requirement>(int level)>;
 /// relies on named level objects lists its needs in its own file and adds
 /// its provider here (requirement_providers.cpp).
 [[nodiscard]] const std::vector<RequirementProvider>& requirement_providers();
+
+/// The needs of a scene that is not a level (the menus and the loading screen).
+struct SceneNeeds {
+  int scene = 0;
+  /// The object whose behaviour the scene's buttons talk to.
+  std::string controller;
+  std::vector<Requirement> needs;
+};
+[[nodiscard]] std::vector<SceneNeeds> menu_requirements();
 
 }  // namespace game

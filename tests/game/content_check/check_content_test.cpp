@@ -45,16 +45,24 @@ TEST(CheckContent, ShippedContentPasses) {
   EXPECT_EQ(game::check_content(test::content_dir(), out), 0) << out.str();
 }
 
-TEST(CheckContent, ProgramNamesTheSceneAndTheObjectThatIsMissing) {
+struct RemovedObject {
+  const char* scene_file;
+  const char* object;
+};
+
+class CheckContentRemoved : public testing::TestWithParam<RemovedObject> {};
+
+TEST_P(CheckContentRemoved, ProgramNamesTheSceneAndTheObjectThatIsMissing) {
+  const RemovedObject& removed = GetParam();
   TempDir dir("pool-check-content");
   const fs::path content = dir.path() / "content";
   fs::copy(test::content_dir(), content, fs::copy_options::recursive);
-  const fs::path scene = content / "scenes" / "07_level_5.json";
+  const fs::path scene = content / "scenes" / removed.scene_file;
   json doc = read_json(scene);
   auto& objects = doc["objects"];
   const auto before = objects.size();
   objects.erase(std::remove_if(objects.begin(), objects.end(),
-                               [](const json& o) { return o.value("name", "") == "Btn2"; }),
+                               [&](const json& o) { return o.value("name", "") == removed.object; }),
                 objects.end());
   ASSERT_EQ(objects.size() + 1, before);
   std::ofstream(scene) << doc.dump();
@@ -62,11 +70,16 @@ TEST(CheckContent, ProgramNamesTheSceneAndTheObjectThatIsMissing) {
   const auto result = test::run_program({"--check-content", "--content", content.string()},
                                         dir.path() / "stderr.txt");
   EXPECT_NE(result.exit_code, 0);
-  EXPECT_NE(result.error_output.find("07_level_5.json: object 'Btn2': missing"), std::string::npos)
-      << result.error_output;
+  const std::string expected =
+      std::string(removed.scene_file) + ": object '" + removed.object + "': missing";
+  EXPECT_NE(result.error_output.find(expected), std::string::npos) << result.error_output;
   // Only that one fault: the other scenes and objects are untouched.
   EXPECT_NE(result.error_output.find("1 fault"), std::string::npos) << result.error_output;
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelAndMenu, CheckContentRemoved,
+                         testing::Values(RemovedObject{"07_level_5.json", "Btn2"},
+                                         RemovedObject{"00_main_menu.json", "Play"}));
 
 TEST(CheckContent, HeadlessRunOfLevelThreeTimesOut) {
   TempDir dir("pool-level3-timeout");
