@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/core/log.hpp"
-#include "platform/frontend/program_run.hpp"
-#include "platform/prefs/scratch_folder.hpp"
+#include "support/program_run.hpp"
+#include "support/scratch_folder.hpp"
 #include "platform/prefs/sqlite_preference_store.hpp"
 
 namespace {
@@ -30,7 +30,7 @@ class AutoplayLevelsTest : public testing::TestWithParam<LevelRun> {};
 
 TEST_P(AutoplayLevelsTest, FinishesTheLevelBeforeTheClockRunsOut) {
   const LevelRun run = GetParam();
-  platform::test_support::ScratchFolder folder;
+  test::ScratchFolder folder;
   const fs::path prefs = folder.path() / "prefs.db";
   const fs::path dump = folder.path() / "dump.json";
   const fs::path log = folder.path() / "run.log";

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/prefs/scratch_folder.hpp"
+#include "support/scratch_folder.hpp"
 
 extern char** environ;
 
@@ -143,7 +143,7 @@ TEST(DesktopWindow, OpensDrawsFramesAndClosesCleanly) {
   const VirtualDisplay display(*xvfb, *number);
   ASSERT_TRUE(display.ready()) << "Xvfb did not start on " << display.name();
 
-  const platform::test_support::ScratchFolder scratch;
+  const test::ScratchFolder scratch;
   const fs::path log = scratch.path() / "window.log";
   const pid_t game = start({POOL_BINARY, "--quit-after", kOpenSeconds, "--log", log.string(),
                             "--prefs", (scratch.path() / "prefs.sqlite3").string()},

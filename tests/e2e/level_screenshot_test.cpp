@@ -12,7 +12,7 @@
 
 #include "e2e/recorded_input.hpp"
 #include "e2e/screenshot_frame.hpp"
-#include "platform/prefs/scratch_folder.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
@@ -124,7 +124,7 @@ class LevelMomentsTest : public testing::TestWithParam<LevelMoments> {
     return frame;
   }
 
-  platform::test_support::ScratchFolder scratch_;
+  test::ScratchFolder scratch_;
 };
 
 TEST_P(LevelMomentsTest, StartsWithTheWaterInThePoolAndTheBinMovesInFrontOfThePatio) {
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelMomentsTest, testing::ValuesIn(kLevels
 
 class LevelScreenshotTest : public testing::Test {
  protected:
-  platform::test_support::ScratchFolder scratch_;
+  test::ScratchFolder scratch_;
 };
 
 TEST_F(LevelScreenshotTest, TheScreenshotHasTheViewSize) {

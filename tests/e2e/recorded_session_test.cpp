@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/frontend/program_run.hpp"
-#include "platform/prefs/scratch_folder.hpp"
+#include "support/program_run.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string read_text(const fs::path& p) {
 }
 
 TEST(RecordedSession, ReplaysALevelPlayedByThePointerToTheSameDump) {
-  platform::test_support::ScratchFolder scratch;
+  test::ScratchFolder scratch;
   const fs::path recording = scratch.path() / "level1.jsonl";
   const fs::path played = scratch.path() / "played.json";
   const fs::path replayed = scratch.path() / "replayed.json";

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/frontend/program_run.hpp"
+#include "support/program_run.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/frame_image.hpp"
 

@@ -3,37 +3,20 @@
 #include "game/content_check/check_content.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/frontend/program_run.hpp"
+#include "support/program_run.hpp"
+#include "support/scratch_folder.hpp"
 #include "support/game_harness.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
-
-/// A scratch folder of its own, removed afterwards.
-class TempDir {
- public:
-  explicit TempDir(const std::string& name)
-      : path_(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  [[nodiscard]] const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 json read_json(const fs::path& file) {
   std::ifstream in(file);
@@ -54,7 +37,7 @@ class CheckContentRemoved : public testing::TestWithParam<RemovedObject> {};
 
 TEST_P(CheckContentRemoved, ProgramNamesTheSceneAndTheObjectThatIsMissing) {
   const RemovedObject& removed = GetParam();
-  TempDir dir("pool-check-content");
+  test::ScratchFolder dir;
   const fs::path content = dir.path() / "content";
   fs::copy(test::content_dir(), content, fs::copy_options::recursive);
   const fs::path scene = content / "scenes" / removed.scene_file;
@@ -82,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(LevelAndMenu, CheckContentRemoved,
                                          RemovedObject{"00_main_menu.json", "Play"}));
 
 TEST(CheckContent, HeadlessRunOfLevelThreeTimesOut) {
-  TempDir dir("pool-level3-timeout");
+  test::ScratchFolder dir;
   const fs::path log = dir.path() / "l.txt";
   const fs::path dump = dir.path() / "d.json";
   const auto result = test::run_program({"--headless", "--scene", "5", "--seconds", "190", "--log",

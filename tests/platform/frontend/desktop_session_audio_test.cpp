@@ -10,7 +10,7 @@
 #include "platform/audio/audio_backend.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/frontend/session.hpp"
-#include "platform/prefs/scratch_folder.hpp"
+#include "support/scratch_folder.hpp"
 #include "support/game_harness.hpp"
 
 namespace platform {
@@ -42,7 +42,7 @@ class DummySoundDevice {
 
 TEST(DesktopSessionAudio, OpensTheMixerAndPlaysTheGamesSounds) {
   const DummySoundDevice device;
-  const test_support::ScratchFolder scratch;
+  const ::test::ScratchFolder scratch;
   // The game's own sounds with a scene of nothing, so the test hears only the session.
   const fs::path content = scratch.path() / "content";
   fs::create_directories(content / "scenes");

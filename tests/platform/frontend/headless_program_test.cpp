@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/frontend/program_run.hpp"
-#include "platform/prefs/scratch_folder.hpp"
+#include "support/program_run.hpp"
+#include "support/scratch_folder.hpp"
 #include "support/game_harness.hpp"
 
 namespace {
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 class HeadlessProgramTest : public testing::Test {
  protected:
-  platform::test_support::ScratchFolder scratch;
+  test::ScratchFolder scratch;
   fs::path errors() const { return scratch.path() / "stderr.txt"; }
 };
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/frontend/program_run.hpp"
+#include "support/program_run.hpp"
 #include "platform/frontend/state_dump.hpp"
 #include "platform/input/input_script.hpp"
-#include "platform/prefs/scratch_folder.hpp"
+#include "support/scratch_folder.hpp"
 #include "support/fixtures.hpp"
 #include "support/game_harness.hpp"
 
@@ -66,7 +66,7 @@ std::string play(platform::InputPlayer player, const fs::path& record_to = {}) {
 }
 
 TEST(RecordReplay, ReplayingARecordingGivesTheSameDump) {
-  platform::test_support::ScratchFolder scratch;
+  test::ScratchFolder scratch;
   const fs::path recording = scratch.path() / "recording.jsonl";
   const std::string original = play(platform::InputPlayer(drag_to_bin()), recording);
   const std::string replayed = play(platform::InputPlayer(platform::read_input_script(recording)));
@@ -74,7 +74,7 @@ TEST(RecordReplay, ReplayingARecordingGivesTheSameDump) {
 }
 
 TEST(RecordReplay, ProgramWritesTheRecordingAndReplaysItToTheSameDump) {
-  platform::test_support::ScratchFolder scratch;
+  test::ScratchFolder scratch;
   const fs::path script = scratch.path() / "script.jsonl";
   std::ofstream(script) << "# a press and a drag across the screen\n"
                         << R"({"frame": 2, "event": "down", "x": 0, "y": 0, "space": "world"})"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs/scratch_folder.hpp"
+#include "support/scratch_folder.hpp"
 #include "platform/prefs/sqlite_preference_store.hpp"
 
 namespace platform {
@@ -96,7 +96,7 @@ class PreferenceRecoveryTest : public ::testing::Test {
     EXPECT_EQ(open()->get_int("level-1"), 1);
   }
 
-  test_support::ScratchFolder folder_;
+  ::test::ScratchFolder folder_;
   fs::path file_ = folder_.path() / "preferences.sqlite3";
   Log log_;
 };

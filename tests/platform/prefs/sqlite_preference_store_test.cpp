@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/prefs/scratch_folder.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace platform {
 namespace {
@@ -20,7 +20,7 @@ class SqlitePreferenceStoreTest : public ::testing::Test {
  protected:
   std::unique_ptr<SqlitePreferenceStore> open() { return SqlitePreferenceStore::open(file_, log_); }
 
-  test_support::ScratchFolder folder_;
+  ::test::ScratchFolder folder_;
   // In a folder that does not exist yet: the store has to make it.
   std::filesystem::path file_ = folder_.path() / "pool-cleanup" / "preferences.sqlite3";
   Log log_;

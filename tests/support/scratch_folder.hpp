@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-namespace platform::test_support {
+namespace test {
 
 /// A fresh folder under the system's temporary directory, removed with everything in it
 /// when the test ends. The name carries the process id and a random number, so parallel
@@ -17,7 +17,7 @@ class ScratchFolder {
   ScratchFolder() {
     std::random_device random;
     path_ = std::filesystem::temp_directory_path() /
-            ("pool-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+            ("pool-test-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
     std::filesystem::create_directories(path_);
   }
   ~ScratchFolder() {
@@ -33,4 +33,4 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace platform::test_support
+}  // namespace test
