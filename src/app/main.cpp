@@ -1,7 +1,6 @@
 // pool-cleanup: the game's one program. Opens the game window, or runs
 // headless for tests and tools (see the README for every flag).
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 #include "game/content_check/check_content.hpp"
@@ -20,17 +19,20 @@ int main(int argc, char** argv) {
 
   app.add_flag("--check-content", check_content,
                "Check that the level scenes of --content hold what the game needs, then exit");
-  app.add_flag("--headless", headless, "Run without a window, at a fixed step, as fast as possible");
+  app.add_flag("--headless", headless,
+               "Run without a window, at a fixed step, as fast as possible");
   app.add_option("--scene", options.scene, "Scene to start on (0 menu, 1 selection, 3-12 levels)")
       ->check(CLI::Range(0, 12));
   auto* seconds = app.add_option("--seconds", options.seconds, "Headless: game seconds to run")
                       ->check(CLI::NonNegativeNumber);
   app.add_option("--frames", options.frames, "Headless: frames to run")->excludes(seconds);
-  app.add_option("--fps", options.fps, "Headless: frames per game second")->check(CLI::Range(1, 1000));
+  app.add_option("--fps", options.fps, "Headless: frames per game second")
+      ->check(CLI::Range(1, 1000));
   app.add_option("--content", options.content_dir, "Content folder")->check(CLI::ExistingDirectory);
   app.add_option("--log", options.log_file, "Write the platform log to this file");
   app.add_option("--dump", options.dump_file, "Write the state as JSON to this file at exit");
-  app.add_option("--prefs", options.prefs_file, "Preference store file (default: memory when headless)");
+  app.add_option("--prefs", options.prefs_file,
+                 "Preference store file (default: memory when headless)");
   app.add_option("--input", options.input_file, "Replay scripted input from this file")
       ->check(CLI::ExistingFile);
   app.add_option("--record", options.record_file, "Record the input received to this file");

@@ -17,8 +17,7 @@ void install(platform::Engine& engine) {
 }
 
 platform::GameHooks hooks() {
-  return {.install = install,
-          .make_autoplayer = [] { return std::make_unique<Autoplayer>(); }};
+  return {.install = install, .make_autoplayer = [] { return std::make_unique<Autoplayer>(); }};
 }
 
 }  // namespace game

@@ -3,11 +3,10 @@
 // game received.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "support/program_run.hpp"
 #include "support/scratch_folder.hpp"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "support/program_run.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/frame_image.hpp"
+#include "support/program_run.hpp"
 
 namespace test {
 

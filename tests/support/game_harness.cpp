@@ -8,7 +8,9 @@
 
 namespace test {
 
-std::filesystem::path content_dir() { return POOL_CONTENT_DIR; }
+std::filesystem::path content_dir() {
+  return POOL_CONTENT_DIR;
+}
 
 namespace {
 std::filesystem::path sound_folder(const HarnessOptions& options) {
@@ -23,14 +25,13 @@ GameHarness::GameHarness(HarnessOptions options) : fps_(options.fps) {
   if (options.prefs == nullptr) owned_prefs_ = std::make_unique<platform::MemoryPreferenceStore>();
   prefs_ = options.prefs != nullptr ? options.prefs : owned_prefs_.get();
   sounds_ = std::make_unique<platform::SoundBank>(sound_folder(options), audio_);
-  platform::EngineServices services{
-      .log = &log_,
-      .prefs = prefs_,
-      .audio = &audio_,
-      .links = nullptr,
-      .clip_length = [this](std::string_view clip) {
-        return sounds_->clip_length(std::string(clip));
-      }};
+  platform::EngineServices services{.log = &log_,
+                                    .prefs = prefs_,
+                                    .audio = &audio_,
+                                    .links = nullptr,
+                                    .clip_length = [this](std::string_view clip) {
+                                      return sounds_->clip_length(std::string(clip));
+                                    }};
   engine_ = std::make_unique<platform::Engine>(
       platform::EngineConfig{.content_dir = options.content, .seed = options.seed}, services);
   if (options.install_game) game::install(*engine_);
@@ -106,13 +107,13 @@ void GameHarness::drag(platform::Vec2 from, platform::Vec2 to, int frames) {
 }
 
 void GameHarness::key_down() {
-  engine_->input().push({.kind = platform::InputEvent::Kind::KeyDown,
-                         .key = platform::InputEvent::Key::Escape});
+  engine_->input().push(
+      {.kind = platform::InputEvent::Kind::KeyDown, .key = platform::InputEvent::Key::Escape});
 }
 
 void GameHarness::key_up() {
-  engine_->input().push({.kind = platform::InputEvent::Kind::KeyUp,
-                         .key = platform::InputEvent::Key::Escape});
+  engine_->input().push(
+      {.kind = platform::InputEvent::Kind::KeyUp, .key = platform::InputEvent::Key::Escape});
 }
 
 }  // namespace test

@@ -109,8 +109,8 @@ int check_controller_texts(const Engine& engine, std::string_view controller,
 
 /// A scratch engine with the game installed and one scene loaded; null (and
 /// the fault written) when the scene cannot be loaded.
-std::unique_ptr<Engine> load(const std::filesystem::path& content_dir, int scene,
-                             std::string& file, std::ostream& out) {
+std::unique_ptr<Engine> load(const std::filesystem::path& content_dir, int scene, std::string& file,
+                             std::ostream& out) {
   auto engine = std::make_unique<Engine>(platform::EngineConfig{.content_dir = content_dir},
                                          platform::EngineServices{});
   install(*engine);
@@ -124,8 +124,8 @@ std::unique_ptr<Engine> load(const std::filesystem::path& content_dir, int scene
   return engine;
 }
 
-int report(const Engine& engine, const std::vector<Requirement>& needs,
-           std::string_view controller, const std::string& file, std::ostream& out) {
+int report(const Engine& engine, const std::vector<Requirement>& needs, std::string_view controller,
+           const std::string& file, std::ostream& out) {
   int faults = 0;
   for (const Requirement& need : needs) {
     if (const auto problem = check(engine, need, controller)) {

@@ -16,9 +16,13 @@ constexpr float kLoadingAspect = 1.5f;
 constexpr float kFillPerFrame = 0.006f;
 }  // namespace
 
-void Loading::read_fields(platform::FieldReader& fields) { slider = fields.slider("slider"); }
+void Loading::read_fields(platform::FieldReader& fields) {
+  slider = fields.slider("slider");
+}
 
-void Loading::start() { engine().camera().set_aspect(kLoadingAspect); }
+void Loading::start() {
+  engine().camera().set_aspect(kLoadingAspect);
+}
 
 void Loading::update() {
   platform::Engine& e = engine();

@@ -1,8 +1,8 @@
 #include "game/menus/main_menu.hpp"
 
 #include "game/ads/mob_ads_network.hpp"
-#include "game/state/scene_numbers.hpp"
 #include "game/state/scene_access.hpp"
+#include "game/state/scene_numbers.hpp"
 #include "game/state/store_link.hpp"
 #include "platform/content/field_reader.hpp"
 #include "platform/core/engine.hpp"
@@ -20,18 +20,26 @@ using platform::TweenRequest;
 namespace {
 
 // Where the menu's pieces fly to, and how.
-constexpr TweenRequest kCloudDrift{.kind = TweenKind::Move, .x = 5.73f, .y = 2.51f, .speed = 1,
-                                   .ease = Ease::Linear, .loop = TweenLoop::Loop};
-constexpr TweenRequest kPlayIn{.kind = TweenKind::Move, .x = 3.9f, .y = -2.56f, .duration = 1.5f,
-                               .ease = Ease::OutElastic};
-constexpr TweenRequest kRateIn{.kind = TweenKind::Move, .x = 2.76f, .y = -2.69f, .duration = 1,
-                               .ease = Ease::OutElastic};
-constexpr TweenRequest kTitleIn{.kind = TweenKind::Move, .x = 2.25f, .y = 1.16f, .duration = 1,
-                                .delay = 1, .ease = Ease::OutBounce};
-constexpr TweenRequest kDialogIn{.kind = TweenKind::Move, .x = 0.7f, .y = 0.06f, .duration = 1.5f,
-                                 .ease = Ease::OutElastic};
-constexpr TweenRequest kDialogOut{.kind = TweenKind::Move, .x = 10.6f, .y = 0.0f, .duration = 1.5f,
-                                  .ease = Ease::OutElastic};
+constexpr TweenRequest kCloudDrift{.kind = TweenKind::Move,
+                                   .x = 5.73f,
+                                   .y = 2.51f,
+                                   .speed = 1,
+                                   .ease = Ease::Linear,
+                                   .loop = TweenLoop::Loop};
+constexpr TweenRequest kPlayIn{
+    .kind = TweenKind::Move, .x = 3.9f, .y = -2.56f, .duration = 1.5f, .ease = Ease::OutElastic};
+constexpr TweenRequest kRateIn{
+    .kind = TweenKind::Move, .x = 2.76f, .y = -2.69f, .duration = 1, .ease = Ease::OutElastic};
+constexpr TweenRequest kTitleIn{.kind = TweenKind::Move,
+                                .x = 2.25f,
+                                .y = 1.16f,
+                                .duration = 1,
+                                .delay = 1,
+                                .ease = Ease::OutBounce};
+constexpr TweenRequest kDialogIn{
+    .kind = TweenKind::Move, .x = 0.7f, .y = 0.06f, .duration = 1.5f, .ease = Ease::OutElastic};
+constexpr TweenRequest kDialogOut{
+    .kind = TweenKind::Move, .x = 10.6f, .y = 0.0f, .duration = 1.5f, .ease = Ease::OutElastic};
 
 }  // namespace
 
@@ -42,12 +50,12 @@ void MainMenu::read_fields(platform::FieldReader& fields) {
 
 const platform::OperationTable& MainMenu::operations() const {
   static const platform::OperationTable table = platform::OperationTable()
-                                                     .add("clickPlay", &MainMenu::clickPlay)
-                                                     .add("clickRate", &MainMenu::clickRate)
-                                                     .add("PrivacyPolicy", &MainMenu::PrivacyPolicy)
-                                                     .add("CloseBtn", &MainMenu::CloseBtn)
-                                                     .add("clickYes", &MainMenu::clickYes)
-                                                     .add("clickNo", &MainMenu::clickNo);
+                                                    .add("clickPlay", &MainMenu::clickPlay)
+                                                    .add("clickRate", &MainMenu::clickRate)
+                                                    .add("PrivacyPolicy", &MainMenu::PrivacyPolicy)
+                                                    .add("CloseBtn", &MainMenu::CloseBtn)
+                                                    .add("clickYes", &MainMenu::clickYes)
+                                                    .add("clickNo", &MainMenu::clickNo);
   return table;
 }
 
@@ -95,7 +103,9 @@ void MainMenu::clickNo() {
   set_controls(true);
 }
 
-void MainMenu::clickYes() { engine().display().request_quit(); }
+void MainMenu::clickYes() {
+  engine().display().request_quit();
+}
 
 void MainMenu::PrivacyPolicy() {
   if (Policy != nullptr) Policy->set_active(true);
@@ -111,8 +121,12 @@ void MainMenu::CloseBtn() {
   check = true;
 }
 
-void MainMenu::clickPlay() { engine().load_scene(kLevelSelectionScene); }
+void MainMenu::clickPlay() {
+  engine().load_scene(kLevelSelectionScene);
+}
 
-void MainMenu::clickRate() { engine().links().open(StoreLink{}.url()); }
+void MainMenu::clickRate() {
+  engine().links().open(StoreLink{}.url());
+}
 
 }  // namespace game

@@ -10,6 +10,8 @@ inline constexpr int kLoadingScene = 2;
 inline constexpr int kFirstLevelScene = 3;
 inline constexpr int kLevelCount = 10;
 
-[[nodiscard]] constexpr int scene_of_level(int level) { return kFirstLevelScene + level - 1; }
+[[nodiscard]] constexpr int scene_of_level(int level) {
+  return kFirstLevelScene + level - 1;
+}
 
 }  // namespace game

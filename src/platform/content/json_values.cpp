@@ -52,8 +52,8 @@ Color read_color(const nlohmann::json& v, const Where& at, const std::string& fi
   if (!v.is_array() || v.size() < 3 || v.size() > 4) {
     at.fail(field, "expected [r, g, b, a] or \"#rrggbb\", got " + v.dump());
   }
-  return {read_number(v[0], at, field), read_number(v[1], at, field),
-          read_number(v[2], at, field), v.size() == 4 ? read_number(v[3], at, field) : 1.0f};
+  return {read_number(v[0], at, field), read_number(v[1], at, field), read_number(v[2], at, field),
+          v.size() == 4 ? read_number(v[3], at, field) : 1.0f};
 }
 
 void check_keys(const nlohmann::json& object, std::initializer_list<const char*> allowed,

@@ -4,7 +4,6 @@
 // Internal to the platform: game code never sees JSON.
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "platform/content/content_error.hpp"

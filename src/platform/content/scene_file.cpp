@@ -16,7 +16,6 @@
 
 namespace platform {
 
-using nlohmann::json;
 using content::check_keys;
 using content::read_color;
 using content::read_flag;
@@ -26,6 +25,7 @@ using content::read_text;
 using content::read_vec2;
 using content::read_vec3;
 using content::Where;
+using nlohmann::json;
 
 namespace {
 
@@ -99,7 +99,8 @@ class SceneBuilder {
   void add_components(GameObject& o, const json& def, const Where& at) {
     if (def.contains("sprite")) add_sprite(o, def["sprite"], at);
     if (def.contains("text")) add_text(o, def["text"], at);
-    if (def.contains("box_collider")) add_collider(o, def["box_collider"], Collider::Shape::Box, at);
+    if (def.contains("box_collider"))
+      add_collider(o, def["box_collider"], Collider::Shape::Box, at);
     if (def.contains("circle_collider")) {
       add_collider(o, def["circle_collider"], Collider::Shape::Circle, at);
     }
@@ -175,7 +176,8 @@ class SceneBuilder {
   void add_tap_button(GameObject& o, const json& j, const Where& at) {
     check_keys(j, {"target", "operation", "enabled"}, at, "tap_button");
     auto& b = o.adopt(std::make_unique<TapButton>());
-    if (!j.contains("operation")) at.fail("tap_button.operation", "a tap button needs an operation");
+    if (!j.contains("operation"))
+      at.fail("tap_button.operation", "a tap button needs an operation");
     b.operation = read_text(j["operation"], at, "tap_button.operation");
     b.target = o.id();
     if (j.contains("target")) reference(b.target, j["target"], at, "tap_button.target");
@@ -251,14 +253,14 @@ class SceneBuilder {
   void add_behaviours(GameObject& o, const json& list, const Where& at) {
     if (!list.is_array()) at.fail("behaviours", "expected a list of behaviours");
     for (const auto& j : list) {
-      const std::string cls =
-          j.is_string() ? j.get<std::string>()
-                        : (j.is_object() && j.contains("class")
-                               ? read_text(j["class"], at, "behaviours.class")
-                               : std::string());
+      const std::string cls = j.is_string() ? j.get<std::string>()
+                                            : (j.is_object() && j.contains("class")
+                                                   ? read_text(j["class"], at, "behaviours.class")
+                                                   : std::string());
       if (cls.empty()) at.fail("behaviours", "each behaviour needs a class");
       if (j.is_object()) check_keys(j, {"class", "fields", "enabled"}, at, "behaviours." + cls);
-      if (!engine_.registry().has(cls)) at.fail("behaviours", "no behaviour class named '" + cls + "'");
+      if (!engine_.registry().has(cls))
+        at.fail("behaviours", "no behaviour class named '" + cls + "'");
       Behaviour* b = o.add_behaviour(cls);
       if (j.is_object() && j.contains("enabled")) {
         b->set_enabled(read_flag(j["enabled"], at, "behaviours." + cls + ".enabled"));

@@ -57,6 +57,8 @@ void Behaviour::start_routine(Routine routine) {
   engine().scheduler().start(id(), std::move(routine));
 }
 
-void Behaviour::stop_all_routines() { engine().scheduler().stop_all(id()); }
+void Behaviour::stop_all_routines() {
+  engine().scheduler().stop_all(id());
+}
 
 }  // namespace platform

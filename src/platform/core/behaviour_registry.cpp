@@ -10,7 +10,9 @@ std::unique_ptr<Behaviour> BehaviourRegistry::create(std::string_view name) cons
   return it->second();
 }
 
-bool BehaviourRegistry::has(std::string_view name) const { return factories_.contains(name); }
+bool BehaviourRegistry::has(std::string_view name) const {
+  return factories_.contains(name);
+}
 
 std::string BehaviourRegistry::name_of(std::type_index type) const {
   auto it = names_.find(type);

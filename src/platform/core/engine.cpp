@@ -95,8 +95,7 @@ void Engine::report_missing(const std::string& what) {
   if (reported_missing_.insert(what).second) log_->error(what);
 }
 
-Component& Engine::stand_in_component(std::type_index type,
-                                      std::unique_ptr<Component> (*make)()) {
+Component& Engine::stand_in_component(std::type_index type, std::unique_ptr<Component> (*make)()) {
   auto& slot = stand_in_components_[type];
   if (!slot) {
     slot = make();
@@ -124,7 +123,9 @@ void Engine::register_component(Component& c, std::type_index type) {
   }
 }
 
-void Engine::hold_creation_steps() { held_creation_steps_.emplace(); }
+void Engine::hold_creation_steps() {
+  held_creation_steps_.emplace();
+}
 
 void Engine::release_creation_steps(bool run) {
   if (!held_creation_steps_) return;
@@ -144,8 +145,8 @@ void Engine::awaken(Behaviour& b) {
 }
 
 void Engine::notify_enabled(Behaviour& b) {
-  if (!b.started_ && std::find(pending_start_.begin(), pending_start_.end(), &b) ==
-                         pending_start_.end()) {
+  if (!b.started_ &&
+      std::find(pending_start_.begin(), pending_start_.end(), &b) == pending_start_.end()) {
     pending_start_.push_back(&b);
   }
 }
@@ -158,15 +159,19 @@ void Engine::unregister_component(Component& c) {
   components_.erase(c.id_);
 }
 
-void Engine::register_particles(ParticleSystem& system) { particles_.push_back(&system); }
+void Engine::register_particles(ParticleSystem& system) {
+  particles_.push_back(&system);
+}
 
-void Engine::unregister_particles(ParticleSystem& system) { std::erase(particles_, &system); }
+void Engine::unregister_particles(ParticleSystem& system) {
+  std::erase(particles_, &system);
+}
 
 void Engine::schedule_removal(Component& c) {
   if (c.removed_) return;
   c.removed_ = true;
-  if (auto* b = dynamic_cast<Behaviour*>(&c); b != nullptr && b->awoken_ && b->enabled() &&
-                                              b->object().active_in_hierarchy()) {
+  if (auto* b = dynamic_cast<Behaviour*>(&c);
+      b != nullptr && b->awoken_ && b->enabled() && b->object().active_in_hierarchy()) {
     b->on_disable();
   }
   removed_components_.push_back(&c);
@@ -270,7 +275,9 @@ void Engine::unload_scene() {
                      static_cast<float>(camera_.screen_height()));
 }
 
-void Engine::load_scene(int number) { pending_scene_ = number; }
+void Engine::load_scene(int number) {
+  pending_scene_ = number;
+}
 
 void Engine::load_scene_now(int number) {
   pending_scene_.reset();

@@ -18,19 +18,19 @@ void Engine::step(double dt, double real_dt) {
   time_.real_delta = real_dt;
   time_.real_time += real_dt;
 
-  run_input();                                      // 1
-  physics_->step();                                 // 2
-  run_start_ups();                                  // 3
-  run_updates();                                    // 4
-  scheduler_->run_due();                            // 5
-  ads_->run_frame(time_);                           // 5
-  tweens_->update(dt);                              // 6
+  run_input();             // 1
+  physics_->step();        // 2
+  run_start_ups();         // 3
+  run_updates();           // 4
+  scheduler_->run_due();   // 5
+  ads_->run_frame(time_);  // 5
+  tweens_->update(dt);     // 6
   for (std::size_t i = 0; i < particles_.size(); ++i) {
     particles_[i]->simulate(static_cast<float>(dt));
   }
-  scheduler_->run_end_of_frame();                   // 7
-  run_removals();                                   // 8
-  run_scene_change();                               // 9
+  scheduler_->run_end_of_frame();  // 7
+  run_removals();                  // 8
+  run_scene_change();              // 9
 }
 
 void Engine::run_input() {

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-Engine& Component::engine() const { return owner_->engine(); }
+Engine& Component::engine() const {
+  return owner_->engine();
+}
 
 GameObject::GameObject(Engine& engine, ObjectId id, std::string name)
     : engine_(engine), id_(id), name_(std::move(name)) {}
@@ -43,7 +45,9 @@ void GameObject::set_active(bool active) {
   }
 }
 
-void GameObject::detach_child(GameObject* child) { std::erase(children_, child); }
+void GameObject::detach_child(GameObject* child) {
+  std::erase(children_, child);
+}
 
 void GameObject::set_parent(GameObject* parent, bool keep_world_position) {
   // The stand-in for a missing object never takes part in a hierarchy.
@@ -113,7 +117,9 @@ Quat GameObject::world_quat() const {
   return q;
 }
 
-Vec3 GameObject::right() const { return world_quat().rotate({1, 0, 0}); }
+Vec3 GameObject::right() const {
+  return world_quat().rotate({1, 0, 0});
+}
 
 void GameObject::attach(std::unique_ptr<Component> component, std::type_index type) {
   Component& c = *component;
@@ -122,11 +128,10 @@ void GameObject::attach(std::unique_ptr<Component> component, std::type_index ty
   if (!is_stand_in()) engine_.register_component(c, type);
 }
 
-Component& GameObject::stand_in_for(std::type_index type,
-                                    std::unique_ptr<Component> (*make)()) {
+Component& GameObject::stand_in_for(std::type_index type, std::unique_ptr<Component> (*make)()) {
   if (!is_stand_in()) {
-    engine_.report_missing("Object '" + name_ + "' has no " +
-                           std::string(make()->type_name()) + " component");
+    engine_.report_missing("Object '" + name_ + "' has no " + std::string(make()->type_name()) +
+                           " component");
   }
   return engine_.stand_in_component(type, make);
 }

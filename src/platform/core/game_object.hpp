@@ -150,8 +150,8 @@ class GameObject {
 
 template <class T>
 T& GameObject::stand_in() {
-  return static_cast<T&>(
-      stand_in_for(typeid(T), +[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); }));
+  return static_cast<T&>(stand_in_for(
+      typeid(T), +[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); }));
 }
 
 }  // namespace platform

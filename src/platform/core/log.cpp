@@ -14,7 +14,8 @@ struct Log::Sinks {
 
 Log::Log() : Log(Options{}) {}
 
-Log::Log(const Options& options) : sinks_(std::make_unique<Sinks>()), keep_lines_(options.keep_lines) {
+Log::Log(const Options& options)
+    : sinks_(std::make_unique<Sinks>()), keep_lines_(options.keep_lines) {
   std::vector<spdlog::sink_ptr> sinks;
   if (!options.file.empty()) {
     sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_st>(options.file, true));
@@ -29,7 +30,9 @@ Log::Log(const Options& options) : sinks_(std::make_unique<Sinks>()), keep_lines
   sinks_->logger->flush_on(spdlog::level::err);
 }
 
-Log::~Log() { flush(); }
+Log::~Log() {
+  flush();
+}
 
 void Log::info(std::string_view line) {
   sinks_->logger->info("{}", line);
@@ -46,6 +49,8 @@ bool Log::contains(std::string_view text) const {
                      [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
-void Log::flush() { sinks_->logger->flush(); }
+void Log::flush() {
+  sinks_->logger->flush();
+}
 
 }  // namespace platform

@@ -14,9 +14,9 @@ namespace platform {
 class Log {
  public:
   struct Options {
-    std::string file;          ///< empty: no file
-    bool to_stderr = false;    ///< also echo to standard error
-    bool keep_lines = true;    ///< remember lines for lines()
+    std::string file;        ///< empty: no file
+    bool to_stderr = false;  ///< also echo to standard error
+    bool keep_lines = true;  ///< remember lines for lines()
   };
 
   Log();

@@ -19,7 +19,8 @@ int run_headless(const RunOptions& options, const GameHooks& hooks) {
     Engine& engine = session.engine();
     const double dt = 1.0 / options.fps;
     std::uint64_t frames = options.frames.value_or(0);
-    if (options.seconds) frames = static_cast<std::uint64_t>(std::llround(*options.seconds * options.fps));
+    if (options.seconds)
+      frames = static_cast<std::uint64_t>(std::llround(*options.seconds * options.fps));
     for (std::uint64_t i = 0; i < frames && !engine.display().quit_requested(); ++i) {
       session.before_frame(dt);
       engine.step(dt, dt);

@@ -17,11 +17,9 @@
 
 namespace platform {
 
-Session::Session(const RunOptions& options, const GameHooks& hooks, Mode mode)
-    : options_(options) {
-  log_ = std::make_unique<Log>(Log::Options{.file = options.log_file.string(),
-                                            .to_stderr = mode == Mode::Desktop,
-                                            .keep_lines = false});
+Session::Session(const RunOptions& options, const GameHooks& hooks, Mode mode) : options_(options) {
+  log_ = std::make_unique<Log>(Log::Options{
+      .file = options.log_file.string(), .to_stderr = mode == Mode::Desktop, .keep_lines = false});
   // Headless runs never touch the player's own progress unless told to.
   if (!options.prefs_file.empty()) {
     prefs_ = SqlitePreferenceStore::open(options.prefs_file, *log_);

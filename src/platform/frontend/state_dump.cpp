@@ -1,9 +1,8 @@
 #include "platform/frontend/state_dump.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
@@ -19,8 +18,12 @@ namespace {
 using json = nlohmann::ordered_json;
 
 // Four decimals keep dumps readable and free of float noise.
-double rounded(float v) { return std::round(static_cast<double>(v) * 1e4) / 1e4; }
-json triple(Vec3 v) { return json::array({rounded(v.x), rounded(v.y), rounded(v.z)}); }
+double rounded(float v) {
+  return std::round(static_cast<double>(v) * 1e4) / 1e4;
+}
+json triple(Vec3 v) {
+  return json::array({rounded(v.x), rounded(v.y), rounded(v.z)});
+}
 
 json describe(const GameObject& o) {
   json j;

@@ -28,7 +28,9 @@ class Input {
   [[nodiscard]] Vec2 pointer_screen() const { return pointer_; }
   [[nodiscard]] bool pointer_held() const { return held_; }
   [[nodiscard]] bool key_held(InputEvent::Key key) const { return state(key).held; }
-  [[nodiscard]] bool key_pressed_this_frame(InputEvent::Key key) const { return state(key).pressed; }
+  [[nodiscard]] bool key_pressed_this_frame(InputEvent::Key key) const {
+    return state(key).pressed;
+  }
   [[nodiscard]] bool key_released_this_frame(InputEvent::Key key) const {
     return state(key).released;
   }

@@ -1,8 +1,7 @@
 #include "platform/input/input_script.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/content/content_error.hpp"
@@ -23,7 +22,9 @@ constexpr std::array<std::pair<const char*, Kind>, 5> kEventNames{{
 // Recorded times are frame times; this lets them select the same frame again.
 constexpr double kTimeEpsilon = 1e-9;
 
-bool is_key(Kind k) { return k == Kind::KeyDown || k == Kind::KeyUp; }
+bool is_key(Kind k) {
+  return k == Kind::KeyDown || k == Kind::KeyUp;
+}
 
 }  // namespace
 

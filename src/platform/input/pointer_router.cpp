@@ -11,9 +11,14 @@ namespace platform {
 
 void PointerRouter::handle(const InputEvent& event) {
   switch (event.kind) {
-    case InputEvent::Kind::PointerDown: press(event.screen); break;
-    case InputEvent::Kind::PointerUp: release(event.screen); break;
-    default: break;
+    case InputEvent::Kind::PointerDown:
+      press(event.screen);
+      break;
+    case InputEvent::Kind::PointerUp:
+      release(event.screen);
+      break;
+    default:
+      break;
   }
 }
 

@@ -7,14 +7,21 @@ namespace platform {
 
 std::string_view Collider::type_name() const {
   switch (shape_) {
-    case Shape::Box: return "box_collider";
-    case Shape::Circle: return "circle_collider";
-    case Shape::Polygon: return "polygon_collider";
+    case Shape::Box:
+      return "box_collider";
+    case Shape::Circle:
+      return "circle_collider";
+    case Shape::Polygon:
+      return "polygon_collider";
   }
   return "collider";
 }
 
-void Collider::on_attach() { engine().physics().add(*this); }
-void Collider::on_detach() { engine().physics().remove(*this); }
+void Collider::on_attach() {
+  engine().physics().add(*this);
+}
+void Collider::on_detach() {
+  engine().physics().remove(*this);
+}
 
 }  // namespace platform

@@ -15,9 +15,13 @@ void ParticleSystem::play() {
   emit(burst);
 }
 
-void ParticleSystem::stop() { emitting_ = false; }
+void ParticleSystem::stop() {
+  emitting_ = false;
+}
 
-bool ParticleSystem::is_playing() const { return emitting_ || !particles_.empty(); }
+bool ParticleSystem::is_playing() const {
+  return emitting_ || !particles_.empty();
+}
 
 void ParticleSystem::emit(int count) {
   if (object().is_stand_in()) return;
@@ -61,6 +65,8 @@ void ParticleSystem::on_attach() {
   if (play_on_awake) play();
 }
 
-void ParticleSystem::on_detach() { engine().unregister_particles(*this); }
+void ParticleSystem::on_detach() {
+  engine().unregister_particles(*this);
+}
 
 }  // namespace platform

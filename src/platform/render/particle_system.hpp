@@ -40,15 +40,15 @@ class ParticleSystem final : public Component {
   [[nodiscard]] const std::vector<Particle>& particles() const { return particles_; }
 
   std::string image = "sprites/sparkle.svg";
-  int burst = 12;            ///< particles emitted at play
-  float rate = 0;            ///< particles per second while emitting
-  float duration = 0.5f;     ///< seconds of emission
+  int burst = 12;         ///< particles emitted at play
+  float rate = 0;         ///< particles per second while emitting
+  float duration = 0.5f;  ///< seconds of emission
   bool looping = false;
-  float lifetime = 0.8f;     ///< seconds a particle lives
-  float speed = 2.5f;        ///< initial speed, world units per second
-  float spread_degrees = 360;///< cone width around `direction_degrees`
+  float lifetime = 0.8f;       ///< seconds a particle lives
+  float speed = 2.5f;          ///< initial speed, world units per second
+  float spread_degrees = 360;  ///< cone width around `direction_degrees`
   float direction_degrees = 90;
-  float gravity = -4;        ///< world units per second squared along y
+  float gravity = -4;  ///< world units per second squared along y
   float size = 0.25f;
   Color color{};
   int sorting_order = 300;

@@ -15,9 +15,9 @@ class Sprite final : public Component {
  public:
   [[nodiscard]] std::string_view type_name() const override { return "sprite"; }
 
-  std::string image;        ///< path under content/, e.g. "sprites/bin.svg"
-  Vec2 size{1, 1};          ///< world units at scale 1
-  Vec2 pivot{0.5f, 0.5f};   ///< the point of the image at the object's position (0..1, y up)
+  std::string image;       ///< path under content/, e.g. "sprites/bin.svg"
+  Vec2 size{1, 1};         ///< world units at scale 1
+  Vec2 pivot{0.5f, 0.5f};  ///< the point of the image at the object's position (0..1, y up)
   Color color{};
   int sorting_order = 0;
   bool flip_x = false;

@@ -13,8 +13,8 @@ class Scheduler;
 struct RoutineWait {
   enum class Kind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame };
   Kind kind = Kind::None;
-  double until = 0;             ///< for the two kinds of seconds: the clock value to reach
-  std::uint64_t from_frame = 0; ///< the frame in which the wait began
+  double until = 0;              ///< for the two kinds of seconds: the clock value to reach
+  std::uint64_t from_frame = 0;  ///< the frame in which the wait began
 };
 
 /// A stepwise routine of a behaviour, written as a C++20 coroutine:
@@ -79,12 +79,20 @@ struct WaitAwaiter {
 };
 
 /// Waits this many seconds of game time.
-inline WaitAwaiter wait_seconds(double s) { return {RoutineWait::Kind::GameSeconds, s}; }
+inline WaitAwaiter wait_seconds(double s) {
+  return {RoutineWait::Kind::GameSeconds, s};
+}
 /// Waits this many seconds of real time (not affected by the game's pace).
-inline WaitAwaiter wait_real_seconds(double s) { return {RoutineWait::Kind::RealSeconds, s}; }
+inline WaitAwaiter wait_real_seconds(double s) {
+  return {RoutineWait::Kind::RealSeconds, s};
+}
 /// Waits until the routine phase of the next frame.
-inline WaitAwaiter next_frame() { return {RoutineWait::Kind::NextFrame, 0}; }
+inline WaitAwaiter next_frame() {
+  return {RoutineWait::Kind::NextFrame, 0};
+}
 /// Waits until the end-of-frame phase of the current frame.
-inline WaitAwaiter end_of_frame() { return {RoutineWait::Kind::EndOfFrame, 0}; }
+inline WaitAwaiter end_of_frame() {
+  return {RoutineWait::Kind::EndOfFrame, 0};
+}
 
 }  // namespace platform

@@ -16,7 +16,9 @@ Vec3 with_axes(Vec3 base, const TweenRequest& r) {
   return base;
 }
 
-float distance(Vec3 a, Vec3 b) { return (b - a).length(); }
+float distance(Vec3 a, Vec3 b) {
+  return (b - a).length();
+}
 
 }  // namespace
 
@@ -76,9 +78,12 @@ std::vector<TweenId> Tweens::running(const GameObject& object) const {
 Vec3 Tweens::current_value(const Tween& tween, const GameObject& object) const {
   const bool local = tween.request.local;
   switch (tween.request.kind) {
-    case TweenKind::Move: return local ? object.local_position() : object.position();
-    case TweenKind::Rotate: return local ? object.local_rotation() : object.rotation();
-    case TweenKind::Scale: return object.local_scale();
+    case TweenKind::Move:
+      return local ? object.local_position() : object.position();
+    case TweenKind::Rotate:
+      return local ? object.local_rotation() : object.rotation();
+    case TweenKind::Scale:
+      return object.local_scale();
   }
   return {};
 }

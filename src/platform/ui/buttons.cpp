@@ -24,7 +24,9 @@ void UIButton::click() {
   send_to(engine(), target, operation, argument);
 }
 
-void Slider::set_value(float v) { value_ = std::clamp(v, min_value, max_value); }
+void Slider::set_value(float v) {
+  value_ = std::clamp(v, min_value, max_value);
+}
 
 float Slider::fraction() const {
   const float range = max_value - min_value;

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/game_harness.hpp"
 #include "support/program_run.hpp"
 #include "support/scratch_folder.hpp"
-#include "support/game_harness.hpp"
 
 namespace {
 
@@ -44,9 +44,10 @@ TEST_P(CheckContentRemoved, ProgramNamesTheSceneAndTheObjectThatIsMissing) {
   json doc = read_json(scene);
   auto& objects = doc["objects"];
   const auto before = objects.size();
-  objects.erase(std::remove_if(objects.begin(), objects.end(),
-                               [&](const json& o) { return o.value("name", "") == removed.object; }),
-                objects.end());
+  objects.erase(
+      std::remove_if(objects.begin(), objects.end(),
+                     [&](const json& o) { return o.value("name", "") == removed.object; }),
+      objects.end());
   ASSERT_EQ(objects.size() + 1, before);
   std::ofstream(scene) << doc.dump();
 

@@ -1,6 +1,7 @@
+#include "game/menus/main_menu.hpp"
+
 #include <gtest/gtest.h>
 
-#include "game/menus/main_menu.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/game_harness.hpp"
@@ -90,7 +91,8 @@ TEST_F(MainMenuTest, PlayGoesToTheLevelSelection) {
 TEST_F(MainMenuTest, RateOpensTheStorePage) {
   game_.run_for(2);
   game_.tap("Rate");
-  EXPECT_TRUE(game_.logged("Open link: https://play.google.com/store/apps/details?id=com.tidewell.game"));
+  EXPECT_TRUE(
+      game_.logged("Open link: https://play.google.com/store/apps/details?id=com.tidewell.game"));
 }
 
 TEST_F(MainMenuTest, ReturningKeepsOneMusicObjectPlaying) {

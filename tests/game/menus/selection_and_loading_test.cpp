@@ -19,7 +19,9 @@ class SelectionTest : public ::testing::Test {
     game_.step(2);
   }
   bool button_open(int level) {
-    return game_.object("LevelButton" + std::to_string(level)).get<platform::UIButton>().interactable();
+    return game_.object("LevelButton" + std::to_string(level))
+        .get<platform::UIButton>()
+        .interactable();
   }
   bool lock_shown(int level) {
     return game_.object("LockImage" + std::to_string(level)).active_self();

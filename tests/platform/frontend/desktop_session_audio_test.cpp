@@ -10,8 +10,8 @@
 #include "platform/audio/audio_backend.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/frontend/session.hpp"
-#include "support/scratch_folder.hpp"
 #include "support/game_harness.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace platform {
 namespace {

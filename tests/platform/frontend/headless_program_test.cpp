@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/game_harness.hpp"
 #include "support/program_run.hpp"
 #include "support/scratch_folder.hpp"
-#include "support/game_harness.hpp"
 
 namespace {
 

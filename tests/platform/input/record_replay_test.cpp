@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/program_run.hpp"
 #include "platform/frontend/state_dump.hpp"
 #include "platform/input/input_script.hpp"
-#include "support/scratch_folder.hpp"
 #include "support/fixtures.hpp"
 #include "support/game_harness.hpp"
+#include "support/program_run.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "support/scratch_folder.hpp"
 #include "platform/prefs/sqlite_preference_store.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace platform {
 namespace {
@@ -105,6 +105,11 @@ struct UnusableFile {
   const char* name;
   std::function<void(const fs::path&)> make;
 };
+
+// Test output names the case instead of dumping the struct's bytes.
+void PrintTo(const UnusableFile& file, std::ostream* out) {
+  *out << file.name;
+}
 
 class UnusableFileTest : public PreferenceRecoveryTest,
                          public ::testing::WithParamInterface<UnusableFile> {};
