@@ -126,9 +126,14 @@ STAGE_BUTTONS = [("Btn1", "btn_mop", "clickMop"), ("Btn2", "btn_net", "clickNet"
                  ("Btn3", "btn_vacuum", "clickVaccume")]
 
 TRASH_KINDS = ["bottle", "can", "paper", "banana", "chips", "apple", "juice", "news", "cup", "straw"]
+# The displaced things' pictures. A level takes as many consecutive ones as it has
+# things, starting at a level-dependent offset, so no level may have more things
+# than there are pictures: two equal things would leave the child guessing which
+# place is whose.
 THING_KINDS = ["toy_ball", "toy_ring", "toy_duck", "towel", "flipflops", "sunglasses", "bucket",
                "pot_flower", "sunhat", "book", "water_gun", "goggles", "kickboard", "bottle_sun",
-               "basket_toys"]
+               "basket_toys", "toy_boat", "pool_noodle", "frisbee", "cooler_box", "beach_bag",
+               "watering_can", "kite"]
 
 # --- the fixed furniture --------------------------------------------------------
 POOL_CENTRE = (0.0, -0.2)
@@ -264,6 +269,8 @@ def level_scene(number, lv):
     trash_prefix, trash_count = lv["trash"]
     leaf_prefix, leaf_count = lv["leaves"]
     thing_prefix, thing_count = lv["things"]
+    if thing_count > len(THING_KINDS):
+        sys.exit(f"level {number}: {thing_count} displaced things but only {len(THING_KINDS)} pictures")
     pipe_flipped = lv["pipe"][0] < 0
 
     # What stays in place for the whole level, or is on screen when the trash lies out.

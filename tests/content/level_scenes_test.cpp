@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,23 @@ TEST_P(LevelSceneTest, DisplacedThingsHaveHiddenPlacesAwayFromThem) {
     const platform::Vec3 a = thing.position();
     const platform::Vec3 b = place.position();
     EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), kMinPlaceDistance) << thing.name();
+  }
+}
+
+TEST_P(LevelSceneTest, EveryDisplacedThingHasItsOwnPicture) {
+  // A place shows its thing's picture; two things with the same picture would
+  // leave the child guessing which place is whose.
+  const LevelScene& lv = GetParam();
+  std::map<std::string, std::string> owner;  // picture -> the thing showing it
+  for (int k = 1; k <= lv.thing_count; ++k) {
+    GameObject& thing = game_.object(numbered(lv.thing_prefix, k));
+    const auto* picture = thing.find<platform::Sprite>();
+    const auto* place = game_.object(thing.name() + "a").find<platform::Sprite>();
+    ASSERT_NE(picture, nullptr) << thing.name();
+    ASSERT_NE(place, nullptr) << thing.name();
+    EXPECT_EQ(place->image, picture->image) << thing.name();
+    const auto [it, fresh] = owner.emplace(picture->image, thing.name());
+    EXPECT_TRUE(fresh) << thing.name() << " and " << it->second << " both show " << picture->image;
   }
 }
 
