@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "platform/ads/ad_service.hpp"
 #include "platform/ads/ad_types.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
@@ -18,6 +21,28 @@ platform::AdEventHandler ad_handler(T& owner, void (T::*handler)(const platform:
     auto* target = dynamic_cast<T*>(engine.find_behaviour(id));
     if (target != nullptr && !target->object().removed()) (target->*handler)(args);
   };
+}
+
+/// One event of an ad and the handler of T that receives it.
+template <class T>
+struct AdHandlerRow {
+  platform::AdEvent event;
+  void (T::*handler)(const platform::AdEventArgs&);
+};
+
+/// Attaches every row's handler to the ad, in the rows' order.
+template <class T, std::size_t N>
+void attach_handlers(T& owner, platform::AdHandle ad, const std::array<AdHandlerRow<T>, N>& rows) {
+  for (const AdHandlerRow<T>& row : rows) {
+    owner.engine().ads().attach(ad, row.event, ad_handler(owner, row.handler));
+  }
+}
+
+/// Detaches the rows' events from the ad.
+template <class T, std::size_t N>
+void detach_handlers(platform::Engine& engine, platform::AdHandle ad,
+                     const std::array<AdHandlerRow<T>, N>& rows) {
+  for (const AdHandlerRow<T>& row : rows) engine.ads().detach(ad, row.event);
 }
 
 }  // namespace game

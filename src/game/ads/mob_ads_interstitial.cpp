@@ -15,13 +15,8 @@ using platform::AdEventArgs;
 
 namespace {
 
-struct HandlerRow {
-  AdEvent event;
-  void (MobAdsNetwork::*handler)(const AdEventArgs&);
-};
-
 // The interstitial's handlers, in the order they are attached.
-constexpr std::array<HandlerRow, 5> kInterstitialHandlers{{
+constexpr std::array<AdHandlerRow<MobAdsNetwork>, 5> kInterstitialHandlers{{
     {AdEvent::Loaded, &MobAdsNetwork::HandleInterstitialLoaded},
     {AdEvent::FailedToLoad, &MobAdsNetwork::HandleInterstitialFailedToLoad},
     {AdEvent::Opening, &MobAdsNetwork::HandleInterstitialOpened},
@@ -42,9 +37,7 @@ void MobAdsNetwork::LoadInterstitial(int id) {
   auto& interstitial = statics(engine()).interstitial;
   if (interstitial) ads.destroy(*interstitial);
   interstitial = ads.create_interstitial(InterstitialIds[static_cast<std::size_t>(id)]);
-  for (const HandlerRow& row : kInterstitialHandlers) {
-    ads.attach(*interstitial, row.event, ad_handler(*this, row.handler));
-  }
+  attach_handlers(*this, *interstitial, kInterstitialHandlers);
   ads.load(*interstitial, CreateAdRequest());
 }
 
@@ -69,7 +62,7 @@ void MobAdsNetwork::ShowInterstitial() {
 }
 
 void MobAdsNetwork::remove_interstitial_events(platform::AdHandle ad) {
-  for (const HandlerRow& row : kInterstitialHandlers) engine().ads().detach(ad, row.event);
+  detach_handlers(engine(), ad, kInterstitialHandlers);
 }
 
 void MobAdsNetwork::HandleInterstitialLoaded(const AdEventArgs& /*args*/) {

@@ -29,13 +29,8 @@ constexpr std::string_view kNonPersonalisedKey = "npa";
 constexpr std::string_view kNonPersonalisedValue = "1";
 constexpr std::string_view kStoreAppLink = "market://details?id=";
 
-struct HandlerRow {
-  AdEvent event;
-  void (MobAdsNetwork::*handler)(const AdEventArgs&);
-};
-
 // The banner's handlers, in the order they are attached.
-constexpr std::array<HandlerRow, 5> kBannerHandlers{{
+constexpr std::array<AdHandlerRow<MobAdsNetwork>, 5> kBannerHandlers{{
     {AdEvent::Loaded, &MobAdsNetwork::HandleAdLoaded},
     {AdEvent::FailedToLoad, &MobAdsNetwork::HandleAdFailedToLoad},
     {AdEvent::Opening, &MobAdsNetwork::HandleAdOpened},
@@ -177,9 +172,7 @@ void MobAdsNetwork::loadBanner() {
   auto& banner = statics(engine()).bannerView;
   if (banner) ads.destroy(*banner);
   banner = ads.create_banner(BannerID, platform::AdSize::SmartBanner, platform::AdPosition::Top);
-  for (const HandlerRow& row : kBannerHandlers) {
-    ads.attach(*banner, row.event, ad_handler(*this, row.handler));
-  }
+  attach_handlers(*this, *banner, kBannerHandlers);
   ads.load(*banner, CreateAdRequest());
 }
 

@@ -15,13 +15,8 @@ using platform::AdEventArgs;
 
 namespace {
 
-struct HandlerRow {
-  AdEvent event;
-  void (MobAdsNetwork::*handler)(const AdEventArgs&);
-};
-
 // The rewarded ad's handlers, in the order they are attached.
-constexpr std::array<HandlerRow, 6> kRewardedHandlers{{
+constexpr std::array<AdHandlerRow<MobAdsNetwork>, 6> kRewardedHandlers{{
     {AdEvent::Loaded, &MobAdsNetwork::HandleRewardedAdLoaded},
     {AdEvent::FailedToLoad, &MobAdsNetwork::HandleRewardedAdFailedToLoad},
     {AdEvent::Opening, &MobAdsNetwork::HandleRewardedAdOpening},
@@ -42,9 +37,7 @@ void MobAdsNetwork::CreateAndLoadRewardedAd() {
   // The previous ad is not destroyed; the new one simply takes its place.
   auto& rewarded = statics(engine()).rewardedAd;
   rewarded = ads.create_rewarded(RewardedVideoId);
-  for (const HandlerRow& row : kRewardedHandlers) {
-    ads.attach(*rewarded, row.event, ad_handler(*this, row.handler));
-  }
+  attach_handlers(*this, *rewarded, kRewardedHandlers);
   ads.load(*rewarded, CreateAdRequest());
 }
 
@@ -68,7 +61,7 @@ void MobAdsNetwork::RemoveRewardedEvents() {
 }
 
 void MobAdsNetwork::remove_rewarded_events(platform::AdHandle ad) {
-  for (const HandlerRow& row : kRewardedHandlers) engine().ads().detach(ad, row.event);
+  detach_handlers(engine(), ad, kRewardedHandlers);
 }
 
 // The handlers detach from the ad that reported, which is the current one

@@ -19,13 +19,8 @@ namespace {
 constexpr double kFirstLoadDelaySeconds = 1.0;
 constexpr std::string_view kAdKeyword = "game";
 
-struct HandlerRow {
-  AdEvent event;
-  void (RewardedVideo::*handler)(const AdEventArgs&);
-};
-
 // Attached in the same order as the ad manager's.
-constexpr std::array<HandlerRow, 6> kHandlers{{
+constexpr std::array<AdHandlerRow<RewardedVideo>, 6> kHandlers{{
     {AdEvent::Loaded, &RewardedVideo::HandleRewardedAdLoaded},
     {AdEvent::FailedToLoad, &RewardedVideo::HandleRewardedAdFailedToLoad},
     {AdEvent::Opening, &RewardedVideo::HandleRewardedAdOpening},
@@ -75,9 +70,7 @@ void RewardedVideo::CreateAndLoadRewardedAd() {
   platform::AdService& ads = engine().ads();
   shared.adUnitId = shared.RewardedInterstitialFinal;
   shared.rewardedAd = ads.create_rewarded(shared.adUnitId);
-  for (const HandlerRow& row : kHandlers) {
-    ads.attach(*shared.rewardedAd, row.event, ad_handler(*this, row.handler));
-  }
+  attach_handlers(*this, *shared.rewardedAd, kHandlers);
   ads.load(*shared.rewardedAd, CreateAdRequest());
 }
 
