@@ -22,6 +22,10 @@ constexpr const char* kWindowTitle = "Pool Cleanup";
 /// The longest game step one frame may take: after a stall (the window being
 /// dragged, a slow disk) the game resumes instead of jumping ahead.
 constexpr double kLongestFrameSeconds = 0.1;
+/// Where the driver gives no vsync (a virtual display), frames are paced to
+/// this length instead of spinning the CPU.
+constexpr double kShortestFrameSeconds = 1.0 / 60.0;
+constexpr double kMillisecondsPerSecond = 1000.0;
 /// The bars around the view when the window is not 16:9.
 constexpr SDL_Color kBarColor{0, 0, 0, SDL_ALPHA_OPAQUE};
 
@@ -135,12 +139,22 @@ class DesktopLoop {
       if (engine_.display().quit_requested()) break;
       display_.apply(engine_.display(), engine_.log());
       draw(layout.view);
+      pace(now, ticks_per_second);
       ++frames_;
       seconds_ = static_cast<double>(SDL_GetPerformanceCounter() - started) / ticks_per_second;
       if (options_.quit_after && seconds_ >= *options_.quit_after) close_window();
     }
     engine_.log().info("Desktop: rendered " + std::to_string(frames_) + " frames in " +
                        std::to_string(seconds_) + " s");
+  }
+
+  /// Sleeps out the rest of a frame that took less than the shortest frame.
+  static void pace(Uint64 frame_start, double ticks_per_second) {
+    const double spent =
+        static_cast<double>(SDL_GetPerformanceCounter() - frame_start) / ticks_per_second;
+    if (spent < kShortestFrameSeconds) {
+      SDL_Delay(static_cast<Uint32>((kShortestFrameSeconds - spent) * kMillisecondsPerSecond));
+    }
   }
 
  private:
