@@ -37,6 +37,9 @@ void Engine::run_input() {
   for (const InputEvent& event : input_.begin_frame()) {
     input_.apply(event);
     if (input_observer_) input_observer_(event, time_);
+    // A full-screen ad takes the taps meant for it: no press reaches the game
+    // under it (moves and releases still end a drag begun before it came).
+    if (event.kind == InputEvent::Kind::PointerDown && ads_->cover()) continue;
     pointer_->handle(event);
   }
   pointer_->drag();

@@ -4,8 +4,10 @@
 
 #include "platform/ads/simulated_ad_service.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/render/software_canvas.hpp"
 #include "support/fixtures.hpp"
+#include "support/probe_behaviour.hpp"
 
 namespace platform {
 namespace {
@@ -67,6 +69,31 @@ TEST_F(AdCoverTest, WindowShowsACardWhileTheAdCoversTheGame) {
   run_for(ads_->settings().show_seconds);
   const FrameImage after = canvas.draw();
   EXPECT_EQ(brightness(after, game_x, card_y), brightness(before, game_x, card_y));
+}
+
+TEST_F(AdCoverTest, TapsOnTheAdDoNotReachTheGameUnderIt) {
+  test::Journal journal;
+  GameObject& button = engine_.create_object("Button");
+  button.add<Collider>();
+  button.add<test::Probe>(journal);
+  const Vec3 at = engine_.camera().world_to_screen(button.position());
+  const auto tap = [&] {
+    engine_.input().push({.kind = InputEvent::Kind::PointerDown, .screen = {at.x, at.y}});
+    engine_.input().push({.kind = InputEvent::Kind::PointerUp, .screen = {at.x, at.y}});
+    run_for(kFrame);
+  };
+  const AdHandle ad = ads_->create_interstitial("unit/1");
+  ads_->load(ad, {});
+  run_for(ads_->settings().load_seconds + kFrame);
+  ads_->show(ad);
+  run_for(kFrame);
+  journal.clear();
+  tap();
+  EXPECT_TRUE(journal.empty()) << journal.front();
+
+  run_for(ads_->settings().show_seconds);
+  tap();
+  EXPECT_EQ(journal, (test::Journal{"Button:down", "Button:up"}));
 }
 
 }  // namespace
