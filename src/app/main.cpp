@@ -5,7 +5,7 @@
 
 #include "game/content_check/check_content.hpp"
 #include "game/game.hpp"
-#include "platform/frontend/desktop_runner.hpp"
+#include "platform/frontend/sdl/desktop_runner.hpp"
 #include "platform/frontend/headless_runner.hpp"
 #include "platform/frontend/run_options.hpp"
 

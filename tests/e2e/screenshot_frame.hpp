@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/render/camera.hpp"
-#include "platform/render/frame_image.hpp"
+#include "platform/render/sdl/frame_image.hpp"
 #include "support/program_run.hpp"
 
 namespace test {

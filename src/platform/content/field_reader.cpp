@@ -1,6 +1,6 @@
 #include "platform/content/field_reader.hpp"
 
-#include "platform/content/field_reader_impl.hpp"
+#include "platform/content/detail/field_reader_impl.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"

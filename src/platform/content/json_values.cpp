@@ -1,4 +1,4 @@
-#include "platform/content/json_values.hpp"
+#include "platform/content/detail/json_values.hpp"
 
 #include <algorithm>
 #include <fstream>

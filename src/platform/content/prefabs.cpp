@@ -1,8 +1,8 @@
-#include "platform/content/prefabs.hpp"
+#include "platform/content/detail/prefabs.hpp"
 
 #include <vector>
 
-#include "platform/content/json_values.hpp"
+#include "platform/content/detail/json_values.hpp"
 
 namespace platform::content {
 

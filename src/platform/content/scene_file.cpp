@@ -4,9 +4,9 @@
 #include <regex>
 
 #include "platform/audio/audio_source.hpp"
-#include "platform/content/field_reader_impl.hpp"
-#include "platform/content/json_values.hpp"
-#include "platform/content/prefabs.hpp"
+#include "platform/content/detail/field_reader_impl.hpp"
+#include "platform/content/detail/json_values.hpp"
+#include "platform/content/detail/prefabs.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/physics/collider.hpp"

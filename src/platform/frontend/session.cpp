@@ -1,7 +1,7 @@
 #include "platform/frontend/session.hpp"
 
 #include "platform/audio/audio_backend.hpp"
-#include "platform/audio/mixer_audio.hpp"
+#include "platform/audio/sdl/mixer_audio.hpp"
 #include "platform/audio/sound_bank.hpp"
 #include "platform/content/content_error.hpp"
 #include "platform/core/engine.hpp"
@@ -11,8 +11,8 @@
 #include "platform/input/input_script.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/prefs/preferences_path.hpp"
-#include "platform/prefs/sqlite_preference_store.hpp"
-#include "platform/render/screenshot.hpp"
+#include "platform/prefs/sqlite/sqlite_preference_store.hpp"
+#include "platform/render/sdl/screenshot.hpp"
 #include "platform/services/link_opener.hpp"
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include "platform/ads/simulated_ad_service.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/render/software_canvas.hpp"
+#include "platform/render/sdl/software_canvas.hpp"
 #include "support/fixtures.hpp"
 #include "support/probe_behaviour.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/audio/mixer_audio.hpp"
+#include "platform/audio/sdl/mixer_audio.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SDL events as the game sees them: one pointer from mouse and touch, the back key.
-#include "platform/frontend/sdl_event_translator.hpp"
+#include "platform/frontend/sdl/sdl_event_translator.hpp"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs/sqlite_preference_store.hpp"
+#include "platform/prefs/sqlite/sqlite_preference_store.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/prefs/sqlite_preference_store.hpp"
+#include "platform/prefs/sqlite/sqlite_preference_store.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

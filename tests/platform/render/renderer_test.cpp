@@ -8,8 +8,8 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
-#include "platform/render/font_lookup.hpp"
-#include "platform/render/software_canvas.hpp"
+#include "platform/render/sdl/font_lookup.hpp"
+#include "platform/render/sdl/software_canvas.hpp"
 #include "support/fixtures.hpp"
 
 namespace platform {

@@ -6,8 +6,8 @@
 
 #include "platform/core/log.hpp"
 #include "platform/prefs/preference_store.hpp"
-#include "platform/prefs/preference_table.hpp"
-#include "platform/prefs/sqlite_database.hpp"
+#include "platform/prefs/sqlite/preference_table.hpp"
+#include "platform/prefs/sqlite/sqlite_database.hpp"
 
 namespace platform {
 

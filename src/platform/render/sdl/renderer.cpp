@@ -1,4 +1,4 @@
-#include "platform/render/renderer.hpp"
+#include "platform/render/sdl/renderer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include "platform/ads/ad_service.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/render/draw_list.hpp"
-#include "platform/render/image_cache.hpp"
-#include "platform/render/rounded_fill.hpp"
-#include "platform/render/text_cache.hpp"
+#include "platform/render/sdl/image_cache.hpp"
+#include "platform/render/sdl/rounded_fill.hpp"
+#include "platform/render/sdl/text_cache.hpp"
 
 namespace platform {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/render/sdl_handles.hpp"
+#include "platform/render/sdl/sdl_handles.hpp"
 
 namespace platform {
 

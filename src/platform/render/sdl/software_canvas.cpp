@@ -1,9 +1,9 @@
-#include "platform/render/software_canvas.hpp"
+#include "platform/render/sdl/software_canvas.hpp"
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
-#include "platform/render/renderer.hpp"
-#include "platform/render/surface_pixels.hpp"
+#include "platform/render/sdl/renderer.hpp"
+#include "platform/render/sdl/surface_pixels.hpp"
 
 namespace platform {
 namespace {

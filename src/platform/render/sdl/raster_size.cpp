@@ -1,4 +1,4 @@
-#include "platform/render/raster_size.hpp"
+#include "platform/render/sdl/raster_size.hpp"
 
 #include <algorithm>
 #include <bit>

@@ -3,7 +3,7 @@
 // Platform-internal: uses SDL types.
 
 #include "platform/render/draw_list.hpp"
-#include "platform/render/sdl_handles.hpp"
+#include "platform/render/sdl/sdl_handles.hpp"
 
 namespace platform {
 

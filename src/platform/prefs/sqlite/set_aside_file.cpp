@@ -1,4 +1,4 @@
-#include "platform/prefs/set_aside_file.hpp"
+#include "platform/prefs/sqlite/set_aside_file.hpp"
 
 #include <array>
 #include <string>

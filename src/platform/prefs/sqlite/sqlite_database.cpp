@@ -1,10 +1,10 @@
-#include "platform/prefs/sqlite_database.hpp"
+#include "platform/prefs/sqlite/sqlite_database.hpp"
 
 #include <sqlite3.h>
 
 #include <string>
 
-#include "platform/prefs/sqlite_error.hpp"
+#include "platform/prefs/sqlite/sqlite_error.hpp"
 
 namespace platform::sqlite {
 

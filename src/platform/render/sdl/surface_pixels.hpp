@@ -2,8 +2,8 @@
 
 // Platform-internal: uses SDL types.
 
-#include "platform/render/frame_image.hpp"
-#include "platform/render/sdl_handles.hpp"
+#include "platform/render/sdl/frame_image.hpp"
+#include "platform/render/sdl/sdl_handles.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/prefs/sqlite_preference_store.hpp"
+#include "platform/prefs/sqlite/sqlite_preference_store.hpp"
 
 #include <sqlite3.h>
 
@@ -6,8 +6,8 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/prefs/set_aside_file.hpp"
-#include "platform/prefs/sqlite_error.hpp"
+#include "platform/prefs/sqlite/set_aside_file.hpp"
+#include "platform/prefs/sqlite/sqlite_error.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/frontend/sdl_event_translator.hpp"
+#include "platform/frontend/sdl/sdl_event_translator.hpp"
 
 namespace platform {
 namespace {

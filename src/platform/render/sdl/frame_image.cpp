@@ -1,11 +1,11 @@
-#include "platform/render/frame_image.hpp"
+#include "platform/render/sdl/frame_image.hpp"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/render/surface_pixels.hpp"
+#include "platform/render/sdl/surface_pixels.hpp"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/rounded_fill.hpp"
+#include "platform/render/sdl/rounded_fill.hpp"
 
 #include <algorithm>
 #include <cmath>

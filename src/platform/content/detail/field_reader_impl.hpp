@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/content/field_reader.hpp"
-#include "platform/content/json_values.hpp"
+#include "platform/content/detail/json_values.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/prefs/preference_table.hpp"
+#include "platform/prefs/sqlite/preference_table.hpp"
 
 #include <sqlite3.h>
 
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/prefs/sqlite_error.hpp"
-#include "platform/prefs/sqlite_statement.hpp"
+#include "platform/prefs/sqlite/sqlite_error.hpp"
+#include "platform/prefs/sqlite/sqlite_statement.hpp"
 
 namespace platform::preference_table {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/render/frame_image.hpp"
+#include "platform/render/sdl/frame_image.hpp"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/render/text_cache.hpp"
+#include "platform/render/sdl/text_cache.hpp"
 
 #include <algorithm>
 
 #include "platform/core/log.hpp"
-#include "platform/render/font_lookup.hpp"
+#include "platform/render/sdl/font_lookup.hpp"
 
 namespace platform {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/render/sdl_handles.hpp"
+#include "platform/render/sdl/sdl_handles.hpp"
 
 namespace platform {
 

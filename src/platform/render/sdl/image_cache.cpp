@@ -1,4 +1,4 @@
-#include "platform/render/image_cache.hpp"
+#include "platform/render/sdl/image_cache.hpp"
 
 #include <SDL_image.h>
 
@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "platform/core/log.hpp"
-#include "platform/render/raster_size.hpp"
+#include "platform/render/sdl/raster_size.hpp"
 
 namespace platform {
 namespace {

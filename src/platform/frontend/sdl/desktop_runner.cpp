@@ -1,4 +1,4 @@
-#include "platform/frontend/desktop_runner.hpp"
+#include "platform/frontend/sdl/desktop_runner.hpp"
 
 #include <SDL.h>
 
@@ -10,10 +10,10 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/frontend/letterbox.hpp"
-#include "platform/frontend/sdl_event_translator.hpp"
+#include "platform/frontend/sdl/sdl_event_translator.hpp"
 #include "platform/frontend/session.hpp"
-#include "platform/render/renderer.hpp"
-#include "platform/render/sdl_handles.hpp"
+#include "platform/render/sdl/renderer.hpp"
+#include "platform/render/sdl/sdl_handles.hpp"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/prefs/sqlite_statement.hpp"
+#include "platform/prefs/sqlite/sqlite_statement.hpp"
 
-#include "platform/prefs/sqlite_error.hpp"
+#include "platform/prefs/sqlite/sqlite_error.hpp"
 
 namespace platform::sqlite {
 

@@ -1,9 +1,9 @@
-#include "platform/render/screenshot.hpp"
+#include "platform/render/sdl/screenshot.hpp"
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
-#include "platform/render/frame_image.hpp"
-#include "platform/render/software_canvas.hpp"
+#include "platform/render/sdl/frame_image.hpp"
+#include "platform/render/sdl/software_canvas.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/prefs/sqlite_error.hpp"
+#include "platform/prefs/sqlite/sqlite_error.hpp"
 
 #include <sqlite3.h>
 

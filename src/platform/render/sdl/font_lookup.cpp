@@ -1,4 +1,4 @@
-#include "platform/render/font_lookup.hpp"
+#include "platform/render/sdl/font_lookup.hpp"
 
 #include <fstream>
 
