@@ -1,21 +1,23 @@
 #include "platform/audio/audio_source.hpp"
 
-#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/services.hpp"
+#include "platform/time/game_time.hpp"
 
 namespace platform {
 
 void AudioSource::play() {
   if (object().is_stand_in()) return;
-  Engine& e = engine();
-  if (voice_ >= 0) e.audio().stop(voice_);
-  voice_ = e.audio().play(clip, loop);
+  const Services& e = services();
+  if (voice_ >= 0) e.audio.stop(voice_);
+  voice_ = e.audio.play(clip, loop);
   playing_ = true;
-  started_at_ = e.time().time;
+  started_at_ = e.time.time;
 }
 
 void AudioSource::stop() {
   if (!playing_) return;
-  if (voice_ >= 0) engine().audio().stop(voice_);
+  if (voice_ >= 0) services().audio.stop(voice_);
   voice_ = -1;
   playing_ = false;
 }
@@ -23,8 +25,8 @@ void AudioSource::stop() {
 bool AudioSource::is_playing() const {
   if (!playing_) return false;
   if (loop) return true;
-  const Engine& e = engine();
-  return e.time().time < started_at_ + e.clip_length(clip);
+  const Services& e = services();
+  return e.time.time < started_at_ + e.clip_length(clip);
 }
 
 void AudioSource::on_attach() {
@@ -32,7 +34,7 @@ void AudioSource::on_attach() {
 }
 
 void AudioSource::on_detach() {
-  if (voice_ >= 0) engine().audio().stop(voice_);
+  if (voice_ >= 0) services().audio.stop(voice_);
   voice_ = -1;
   playing_ = false;
 }

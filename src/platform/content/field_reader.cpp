@@ -1,7 +1,7 @@
 #include "platform/content/field_reader.hpp"
 
 #include "platform/content/detail/field_reader_impl.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/core/scene_tree.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
 
@@ -19,7 +19,7 @@ GameObject* FieldReader::object(std::string_view field) {
   const nlohmann::json* v = impl_->get(field);
   if (v == nullptr || v->is_null()) return nullptr;
   const std::string name = read_text(*v, impl_->at, impl_->name(field));
-  GameObject* o = impl_->engine.find(name);
+  GameObject* o = impl_->tree.find(name);
   if (o == nullptr) impl_->at.fail(impl_->name(field), "no object named '" + name + "'");
   return o;
 }

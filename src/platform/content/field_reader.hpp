@@ -9,7 +9,7 @@
 
 namespace platform {
 
-class Engine;
+class SceneTree;
 class GameObject;
 class Slider;
 class TextMesh;

@@ -8,7 +8,7 @@
 #include "platform/content/detail/json_values.hpp"
 #include "platform/content/detail/prefabs.hpp"
 #include "platform/core/behaviour.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/core/scene_tree.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite.hpp"
@@ -46,7 +46,7 @@ struct PendingBehaviour {
 
 class SceneBuilder {
  public:
-  SceneBuilder(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
+  SceneBuilder(SceneTree& tree, std::string file) : tree_(tree), file_(std::move(file)) {}
 
   void build(const json& scene) {
     const Where at{file_, ""};
@@ -55,7 +55,7 @@ class SceneBuilder {
       at.fail("objects", "a scene needs a list of objects");
     }
     for (const auto& def : scene["objects"]) {
-      create(content::expand_prefabs(def, engine_.content_dir(), file_), nullptr);
+      create(content::expand_prefabs(def, tree_.content_dir(), file_), nullptr);
     }
     resolve_references();
     read_behaviour_fields();
@@ -71,7 +71,7 @@ class SceneBuilder {
                 "box_collider", "circle_collider", "polygon_collider", "tap_button", "ui_button",
                 "slider", "audio", "particles", "behaviours", "children", "comment"},
                at, "");
-    GameObject& o = engine_.create_object(at.object, parent);
+    GameObject& o = tree_.create_object(at.object, parent);
     if (def.contains("tag")) o.set_tag(read_text(def["tag"], at, "tag"));
     if (def.contains("position")) o.set_local_position(read_vec3(def["position"], at, "position"));
     if (def.contains("rotation")) {
@@ -259,7 +259,7 @@ class SceneBuilder {
                                                    : std::string());
       if (cls.empty()) at.fail("behaviours", "each behaviour needs a class");
       if (j.is_object()) check_keys(j, {"class", "fields", "enabled"}, at, "behaviours." + cls);
-      if (!engine_.registry().has(cls))
+      if (!tree_.registry().has(cls))
         at.fail("behaviours", "no behaviour class named '" + cls + "'");
       Behaviour* b = o.add_behaviour(cls);
       if (j.is_object() && j.contains("enabled")) {
@@ -273,7 +273,7 @@ class SceneBuilder {
 
   void resolve_references() {
     for (const auto& r : references_) {
-      GameObject* target = engine_.find(r.target);
+      GameObject* target = tree_.find(r.target);
       if (target == nullptr) r.at.fail(r.field, "no object named '" + r.target + "'");
       *r.slot = target->id();
     }
@@ -281,16 +281,16 @@ class SceneBuilder {
 
   void read_behaviour_fields() {
     for (auto& p : behaviours_) {
-      Behaviour* b = engine_.find_behaviour(p.behaviour);
+      Behaviour* b = tree_.find_behaviour(p.behaviour);
       if (b == nullptr) continue;  // removed itself already
       FieldReader reader(std::make_unique<FieldReader::Impl>(
-          engine_, p.fields, Where{p.at.file, p.at.object}, b->class_name()));
+          tree_, p.fields, Where{p.at.file, p.at.object}, b->class_name()));
       b->read_fields(reader);
       reader.finish();
     }
   }
 
-  Engine& engine_;
+  SceneTree& tree_;
   std::string file_;
   std::vector<PendingReference> references_;
   std::vector<PendingBehaviour> behaviours_;
@@ -322,16 +322,16 @@ std::filesystem::path scene_file_path(const std::filesystem::path& content_dir, 
   return matches.front();
 }
 
-void load_scene_file(Engine& engine, const std::filesystem::path& file) {
+void load_scene_file(SceneTree& tree, const std::filesystem::path& file) {
   const json scene = content::read_json_file(file.string());
-  engine.hold_creation_steps();
+  tree.hold_creation_steps();
   try {
-    SceneBuilder(engine, file.string()).build(scene);
+    SceneBuilder(tree, file.string()).build(scene);
   } catch (...) {
-    engine.release_creation_steps(false);  // a broken scene never runs
+    tree.release_creation_steps(false);  // a broken scene never runs
     throw;
   }
-  engine.release_creation_steps();
+  tree.release_creation_steps();
 }
 
 }  // namespace platform

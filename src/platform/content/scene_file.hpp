@@ -4,7 +4,7 @@
 
 namespace platform {
 
-class Engine;
+class SceneTree;
 
 /// The scene file of a scene number: content/scenes/NN_<name>.json, where NN
 /// is the number in two digits. Throws ContentError when there is none.
@@ -14,6 +14,6 @@ std::filesystem::path scene_file_path(const std::filesystem::path& content_dir, 
 /// their overrides, components, behaviours and their fields; then runs the
 /// behaviours' creation steps in order. Throws ContentError (file, object,
 /// field) for a malformed file, leaving what was created to the next unload.
-void load_scene_file(Engine& engine, const std::filesystem::path& file);
+void load_scene_file(SceneTree& tree, const std::filesystem::path& file);
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #include "platform/core/behaviour.hpp"
 
-#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/scene_tree.hpp"
 #include "platform/time/scheduler.hpp"
 
 namespace platform {
@@ -12,7 +12,7 @@ void Behaviour::set_enabled(bool enabled) {
   if (removed() || object().is_stand_in() || !object().active_in_hierarchy()) return;
   if (enabled) {
     on_enable();
-    engine().notify_enabled(*this);
+    tree().notify_enabled(*this);
   } else {
     on_disable();
   }
@@ -31,7 +31,7 @@ bool Behaviour::call(std::string_view operation, std::optional<int> argument) {
   if (removed() || object().is_stand_in()) return false;
   const OperationTable::Entry* entry = operations().find(operation);
   if (entry == nullptr) {
-    engine().log().error("No operation '" + std::string(operation) + "' in " + class_name_ +
+    services().log.error("No operation '" + std::string(operation) + "' in " + class_name_ +
                          " on object '" + object().name() + "'");
     return false;
   }
@@ -40,7 +40,7 @@ bool Behaviour::call(std::string_view operation, std::optional<int> argument) {
   } else if (entry->no_arg) {
     entry->no_arg(*this);
   } else {
-    engine().log().error("Operation '" + std::string(operation) + "' of " + class_name_ +
+    services().log.error("Operation '" + std::string(operation) + "' of " + class_name_ +
                          " needs an integer argument");
     return false;
   }
@@ -49,16 +49,16 @@ bool Behaviour::call(std::string_view operation, std::optional<int> argument) {
 
 void Behaviour::invoke(std::string_view name, double delay) {
   if (object().is_stand_in()) return;
-  engine().scheduler().invoke(id(), std::string(name), delay);
+  services().scheduler.invoke(id(), std::string(name), delay);
 }
 
 void Behaviour::start_routine(Routine routine) {
   if (object().is_stand_in() || removed()) return;
-  engine().scheduler().start(id(), std::move(routine));
+  services().scheduler.start(id(), std::move(routine));
 }
 
 void Behaviour::stop_all_routines() {
-  engine().scheduler().stop_all(id());
+  services().scheduler.stop_all(id());
 }
 
 }  // namespace platform

@@ -65,7 +65,7 @@ class Behaviour : public Component {
   void stop_all_routines();
 
  private:
-  friend class Engine;
+  friend class SceneTree;
   friend class GameObject;
   std::string class_name_;
   bool enabled_ = true;

@@ -8,6 +8,8 @@ namespace platform {
 
 class Engine;
 class GameObject;
+class SceneTree;
+struct Services;
 
 /// Something attached to a scene object: a sprite, a collider, a behaviour...
 /// Removal takes effect at the end of the frame; from the moment it is asked
@@ -21,6 +23,10 @@ class Component {
 
   [[nodiscard]] GameObject& object() const { return *owner_; }
   [[nodiscard]] Engine& engine() const;
+  /// The scene tree the component's object belongs to.
+  [[nodiscard]] SceneTree& tree() const;
+  /// The engine's services (physics, tweens, audio, ...).
+  [[nodiscard]] const Services& services() const;
   [[nodiscard]] ComponentId id() const { return id_; }
   [[nodiscard]] bool removed() const { return removed_; }
   /// The name content files and logs use for this kind of component.
@@ -34,7 +40,7 @@ class Component {
 
  private:
   friend class GameObject;
-  friend class Engine;
+  friend class SceneTree;
   GameObject* owner_ = nullptr;
   ComponentId id_ = 0;
   bool removed_ = false;

@@ -2,19 +2,14 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
-#include "platform/core/behaviour_registry.hpp"
-#include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
+#include "platform/core/run_singletons.hpp"
+#include "platform/core/scene_tree.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/services/display.hpp"
@@ -24,11 +19,9 @@ namespace platform {
 
 class AdService;
 class AudioBackend;
-class Behaviour;
-class Component;
 class LinkOpener;
 class Log;
-class ParticleSystem;
+class ParticleSimulation;
 class Physics;
 class PointerRouter;
 class PreferenceStore;
@@ -67,8 +60,8 @@ class StateWriter {
   std::vector<std::pair<std::string, long long>> fields_;
 };
 
-/// The running game: the objects of the loaded scenes, the frame loop and the
-/// services behaviours use.
+/// The running game: the scene tree (objects, components, scenes), the
+/// services it hands its components, and the frame loop.
 ///
 /// Frame order (step), the same in every front end:
 ///   1. input: queued pointer and key events; pointer press, drag, release
@@ -82,43 +75,11 @@ class StateWriter {
 ///   8. removals asked for during the frame
 ///   9. scene change asked for during the frame
 ///  10. (the front end draws)
-class Engine {
+class Engine final : public SceneTree {
  public:
   Engine(EngineConfig config, EngineServices services);
   ~Engine();
-  Engine(const Engine&) = delete;
-  Engine& operator=(const Engine&) = delete;
 
-  // --- objects -------------------------------------------------------------
-  GameObject& create_object(std::string name, GameObject* parent = nullptr);
-  /// The first object of the loaded scenes with exactly this name, or null.
-  [[nodiscard]] GameObject* find(std::string_view name) const;
-  /// Like find, but a missing object is logged once per scene load and an
-  /// inert stand-in is returned, so game code goes on without crashing.
-  GameObject& object(std::string_view name);
-  [[nodiscard]] GameObject* find_object(ObjectId id) const;
-  [[nodiscard]] Behaviour* find_behaviour(ComponentId id) const;
-  /// Removes the object and its children at the end of the frame.
-  void destroy(GameObject& object);
-  /// Takes the object out of the scene at once (no longer found, no further
-  /// callbacks); its memory goes at the end of the frame.
-  void destroy_now(GameObject& object);
-  /// The object (a root) survives scene loads.
-  void keep_across_loads(GameObject& object);
-  /// Every object, parents before children, in creation order.
-  void for_each_object(const std::function<void(GameObject&)>& fn) const;
-  [[nodiscard]] std::size_t object_count() const { return objects_.size(); }
-
-  // --- scenes --------------------------------------------------------------
-  /// Asks for scene `number`; it replaces the current one at the end of the frame.
-  void load_scene(int number);
-  /// Replaces the current scene at once (start of a run, tests, tools).
-  void load_scene_now(int number);
-  [[nodiscard]] int scene() const { return scene_; }
-  [[nodiscard]] std::optional<int> pending_scene() const { return pending_scene_; }
-  [[nodiscard]] const std::filesystem::path& content_dir() const { return config_.content_dir; }
-
-  // --- frame ---------------------------------------------------------------
   /// Runs one frame of `dt` game seconds (`real_dt` real seconds).
   void step(double dt, double real_dt);
   [[nodiscard]] const GameTime& time() const { return time_; }
@@ -138,17 +99,13 @@ class Engine {
   Camera& camera() { return camera_; }
   Display& display() { return display_; }
   Random& random() { return random_; }
-  BehaviourRegistry& registry() { return registry_; }
-  [[nodiscard]] const BehaviourRegistry& registry() const { return registry_; }
   PointerRouter& pointer() { return *pointer_; }
 
   /// One shared instance of T for the whole run (created on first use, gone
   /// with the engine): the home of game state that must outlive scenes.
   template <class T>
   T& run_singleton() {
-    auto& slot = singletons_[std::type_index(typeid(T))];
-    if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
-    return *static_cast<T*>(slot.get());
+    return singletons_.get<T>();
   }
   /// Names a part of the game's state to include in dumps.
   void add_state_report(std::string name, std::function<void(StateWriter&)> report);
@@ -159,36 +116,10 @@ class Engine {
     input_observer_ = std::move(observer);
   }
 
-  // --- internal bookkeeping used by components -----------------------------
-  void register_component(Component& component, std::type_index type);
-  void unregister_component(Component& component);
-  void register_particles(ParticleSystem& system);
-  void unregister_particles(ParticleSystem& system);
-  void schedule_removal(Component& component);
-  /// Logs a content fault once per scene load (missing object or component).
-  void report_missing(const std::string& what);
-  GameObject& stand_in_object() { return *stand_in_; }
-  Component& stand_in_component(std::type_index type, std::unique_ptr<Component> (*make)());
-  /// While held, creation steps of new behaviours wait (a scene's behaviours
-  /// get their fields first); releasing runs them in creation order, or drops
-  /// them when `run` is false (a scene that failed to load).
-  void hold_creation_steps();
-  void release_creation_steps(bool run = true);
-  /// Runs the creation step of a behaviour (once).
-  void awaken(Behaviour& behaviour);
-  void notify_enabled(Behaviour& behaviour);
-
  private:
+  void on_scene_unload() override;
   void run_input();
-  void run_start_ups();
-  void run_updates();
-  void run_removals();
-  void run_scene_change();
-  void unload_scene();
-  void erase_object(GameObject* object);
-  void mark_removed(GameObject& object, bool unlink_name);
 
-  EngineConfig config_;
   std::unique_ptr<Log> owned_log_;
   std::unique_ptr<PreferenceStore> owned_prefs_;
   std::unique_ptr<AudioBackend> owned_audio_;
@@ -206,34 +137,16 @@ class Engine {
   Camera camera_;
   Display display_;
   Random random_;
-  BehaviourRegistry registry_;
+  RunSingletons singletons_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<Tweens> tweens_;
   std::unique_ptr<Physics> physics_;
   std::unique_ptr<PointerRouter> pointer_;
+  std::unique_ptr<ParticleSimulation> particles_;
+  std::unique_ptr<Services> services_;
 
-  ObjectId next_object_id_ = 1;
-  ComponentId next_component_id_ = 1;
-  std::vector<std::unique_ptr<GameObject>> objects_;
-  std::unordered_map<ObjectId, GameObject*> by_id_;
-  std::unordered_map<std::string, std::vector<GameObject*>> by_name_;
-  std::unordered_map<ComponentId, Component*> components_;
-  std::vector<Behaviour*> behaviours_;
-  std::vector<Behaviour*> pending_start_;
-  std::vector<ParticleSystem*> particles_;
-  std::vector<Component*> removed_components_;
-  std::vector<GameObject*> removed_objects_;
-  std::unique_ptr<GameObject> stand_in_;
-  std::unordered_map<std::type_index, std::unique_ptr<Component>> stand_in_components_;
-  std::set<std::string> reported_missing_;
-  std::map<std::type_index, std::shared_ptr<void>> singletons_;
   std::vector<std::pair<std::string, std::function<void(StateWriter&)>>> state_reports_;
   std::function<void(const InputEvent&, const GameTime&)> input_observer_;
-
-  std::optional<std::vector<ComponentId>> held_creation_steps_;
-  int scene_ = -1;
-  std::optional<int> pending_scene_;
-  bool in_removal_ = false;
 };
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 // The frame loop: the one place that fixes the order of a frame's phases
 // (listed on Engine in engine.hpp).
 #include "platform/ads/ad_service.hpp"
-#include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/physics/physics.hpp"
@@ -18,19 +17,17 @@ void Engine::step(double dt, double real_dt) {
   time_.real_delta = real_dt;
   time_.real_time += real_dt;
 
-  run_input();             // 1
-  physics_->step();        // 2
-  run_start_ups();         // 3
-  run_updates();           // 4
-  scheduler_->run_due();   // 5
-  ads_->run_frame(time_);  // 5
-  tweens_->update(dt);     // 6
-  for (std::size_t i = 0; i < particles_.size(); ++i) {
-    particles_[i]->simulate(static_cast<float>(dt));
-  }
-  scheduler_->run_end_of_frame();  // 7
-  run_removals();                  // 8
-  run_scene_change();              // 9
+  run_input();                                   // 1
+  physics_->step();                              // 2
+  run_start_ups();                               // 3
+  run_updates();                                 // 4
+  scheduler_->run_due();                         // 5
+  ads_->run_frame(time_);                        // 5
+  tweens_->update(dt);                           // 6
+  particles_->simulate(static_cast<float>(dt));  // 6
+  scheduler_->run_end_of_frame();                // 7
+  run_removals();                                // 8
+  run_scene_change();                            // 9
 }
 
 void Engine::run_input() {
@@ -43,30 +40,6 @@ void Engine::run_input() {
     pointer_->handle(event);
   }
   pointer_->drag();
-}
-
-void Engine::run_start_ups() {
-  // Behaviours attached during this phase wait for the next frame.
-  std::vector<Behaviour*> due;
-  std::vector<Behaviour*> waiting;
-  for (Behaviour* b : pending_start_) {
-    (b->is_live() && b->awoken_ ? due : waiting).push_back(b);
-  }
-  pending_start_ = std::move(waiting);
-  for (Behaviour* b : due) {
-    if (!b->is_live() || b->started_) continue;
-    b->started_ = true;
-    b->start();
-  }
-}
-
-void Engine::run_updates() {
-  // Only behaviours present at the start of the phase, and already started, run.
-  const std::size_t count = behaviours_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->started_ && b->is_live()) b->update();
-  }
 }
 
 }  // namespace platform

@@ -12,8 +12,22 @@ Engine& Component::engine() const {
   return owner_->engine();
 }
 
-GameObject::GameObject(Engine& engine, ObjectId id, std::string name)
-    : engine_(engine), id_(id), name_(std::move(name)) {}
+SceneTree& Component::tree() const {
+  return owner_->tree();
+}
+
+const Services& Component::services() const {
+  return owner_->tree().services();
+}
+
+// Every scene tree is the base of an engine (SceneTree's constructor is
+// protected and Engine is its only heir).
+Engine& GameObject::engine() const {
+  return static_cast<Engine&>(tree_);
+}
+
+GameObject::GameObject(SceneTree& tree, ObjectId id, std::string name)
+    : tree_(tree), id_(id), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -125,30 +139,30 @@ void GameObject::attach(std::unique_ptr<Component> component, std::type_index ty
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
-  if (!is_stand_in()) engine_.register_component(c, type);
+  if (!is_stand_in()) tree_.register_component(c, type);
 }
 
 Component& GameObject::stand_in_for(std::type_index type, std::unique_ptr<Component> (*make)()) {
   if (!is_stand_in()) {
-    engine_.report_missing("Object '" + name_ + "' has no " + std::string(make()->type_name()) +
-                           " component");
+    tree_.report_missing("Object '" + name_ + "' has no " + std::string(make()->type_name()) +
+                         " component");
   }
-  return engine_.stand_in_component(type, make);
+  return tree_.stand_in_component(type, make);
 }
 
 Behaviour* GameObject::add_behaviour(std::string_view class_name) {
   if (is_stand_in()) return nullptr;
-  std::unique_ptr<Behaviour> b = engine_.registry().create(class_name);
+  std::unique_ptr<Behaviour> b = tree_.registry().create(class_name);
   if (!b) {
-    engine_.log().error("No behaviour class named '" + std::string(class_name) +
-                        "' (attaching to '" + name_ + "')");
+    tree_.services().log.error("No behaviour class named '" + std::string(class_name) +
+                               "' (attaching to '" + name_ + "')");
     return nullptr;
   }
   Behaviour& ref = *b;
   ref.class_name_ = std::string(class_name);
   components_.push_back(std::move(b));
   ref.owner_ = this;
-  if (!is_stand_in()) engine_.register_component(ref, typeid(ref));
+  if (!is_stand_in()) tree_.register_component(ref, typeid(ref));
   return &ref;
 }
 
@@ -172,7 +186,7 @@ std::vector<Behaviour*> GameObject::behaviours() const {
 
 void GameObject::remove(Component& component) {
   if (component.owner_ != this || component.removed_) return;
-  engine_.schedule_removal(component);
+  tree_.schedule_removal(component);
 }
 
 void GameObject::remove_behaviour(std::string_view class_name) {
@@ -189,7 +203,8 @@ void GameObject::send(std::string_view operation, std::optional<int> argument) {
     }
   }
   if (!handled) {
-    engine_.log().error("No operation '" + std::string(operation) + "' on object '" + name_ + "'");
+    tree_.services().log.error("No operation '" + std::string(operation) + "' on object '" + name_ +
+                               "'");
   }
 }
 

@@ -16,20 +16,22 @@ namespace platform {
 
 class Behaviour;
 class Engine;
+class SceneTree;
 
 /// A named object of a scene: transform, parent and ordered children, and
-/// components. Objects are created and destroyed through the Engine; a
+/// components. Objects are created and destroyed through the SceneTree; a
 /// destroyed object stays readable until the end of the frame but receives
 /// no further callbacks.
 class GameObject {
  public:
-  GameObject(Engine& engine, ObjectId id, std::string name);
+  GameObject(SceneTree& tree, ObjectId id, std::string name);
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
   [[nodiscard]] ObjectId id() const { return id_; }
-  [[nodiscard]] Engine& engine() const { return engine_; }
+  [[nodiscard]] Engine& engine() const;
+  [[nodiscard]] SceneTree& tree() const { return tree_; }
   [[nodiscard]] const std::string& name() const { return name_; }
   [[nodiscard]] const std::string& tag() const { return tag_; }
   void set_tag(std::string tag) { tag_ = std::move(tag); }
@@ -126,14 +128,14 @@ class GameObject {
   void send(std::string_view operation, std::optional<int> argument = std::nullopt);
 
  private:
-  friend class Engine;
+  friend class SceneTree;
   void attach(std::unique_ptr<Component> component, std::type_index type);
   template <class T>
   T& stand_in();
   Component& stand_in_for(std::type_index type, std::unique_ptr<Component> (*make)());
   void detach_child(GameObject* child);
 
-  Engine& engine_;
+  SceneTree& tree_;
   ObjectId id_;
   std::string name_;
   std::string tag_;

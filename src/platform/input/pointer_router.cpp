@@ -1,9 +1,11 @@
 #include "platform/input/pointer_router.hpp"
 
 #include "platform/core/behaviour.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/core/scene_tree.hpp"
+#include "platform/input/input.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
 
@@ -23,7 +25,7 @@ void PointerRouter::handle(const InputEvent& event) {
 }
 
 Vec2 PointerRouter::to_world(Vec2 screen) const {
-  const Vec3 w = engine_.camera().screen_to_world({screen.x, screen.y, 0});
+  const Vec3 w = camera_.screen_to_world({screen.x, screen.y, 0});
   return {w.x, w.y};
 }
 
@@ -35,7 +37,7 @@ int PointerRouter::sorting_order(const GameObject& object) {
 
 GameObject* PointerRouter::topmost_at(Vec2 world) const {
   GameObject* best = nullptr;
-  for (Collider* c : engine_.physics().colliders_at(world)) {
+  for (Collider* c : physics_.colliders_at(world)) {
     GameObject& o = c->object();
     if (o.removed()) continue;
     if (best == nullptr) {
@@ -50,7 +52,7 @@ GameObject* PointerRouter::topmost_at(Vec2 world) const {
 }
 
 bool PointerRouter::over(const GameObject& object, Vec2 screen) const {
-  for (Collider* c : engine_.physics().colliders_at(to_world(screen))) {
+  for (Collider* c : physics_.colliders_at(to_world(screen))) {
     if (&c->object() == &object) return true;
   }
   return false;
@@ -66,15 +68,15 @@ void PointerRouter::press(Vec2 screen) {
 }
 
 void PointerRouter::drag() {
-  GameObject* target = engine_.find_object(pressed_);
-  if (target == nullptr || target->removed() || !engine_.input().pointer_held()) return;
+  GameObject* target = tree_.find_object(pressed_);
+  if (target == nullptr || target->removed() || !input_.pointer_held()) return;
   for (Behaviour* b : target->behaviours()) {
     if (b->is_live()) b->on_pointer_drag();
   }
 }
 
 void PointerRouter::release(Vec2 screen) {
-  GameObject* target = engine_.find_object(pressed_);
+  GameObject* target = tree_.find_object(pressed_);
   pressed_ = kNoObject;
   if (target == nullptr || target->removed()) return;
   for (Behaviour* b : target->behaviours()) {

@@ -6,7 +6,10 @@
 
 namespace platform {
 
-class Engine;
+class Camera;
+class Input;
+class Physics;
+class SceneTree;
 class GameObject;
 
 /// Delivers the pointer to objects. A press goes to the topmost object (by
@@ -17,7 +20,8 @@ class GameObject;
 /// behaviour removed meanwhile gets nothing more.
 class PointerRouter {
  public:
-  explicit PointerRouter(Engine& engine) : engine_(engine) {}
+  PointerRouter(SceneTree& tree, Physics& physics, Camera& camera, Input& input)
+      : tree_(tree), physics_(physics), camera_(camera), input_(input) {}
 
   void handle(const InputEvent& event);
   /// Frame phase: the drag call of the held object.
@@ -37,7 +41,10 @@ class PointerRouter {
   [[nodiscard]] bool over(const GameObject& object, Vec2 screen) const;
   [[nodiscard]] Vec2 to_world(Vec2 screen) const;
 
-  Engine& engine_;
+  SceneTree& tree_;
+  Physics& physics_;
+  Camera& camera_;
+  Input& input_;
   ObjectId pressed_ = kNoObject;
 };
 

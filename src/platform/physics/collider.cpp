@@ -1,6 +1,6 @@
 #include "platform/physics/collider.hpp"
 
-#include "platform/core/engine.hpp"
+#include "platform/core/services.hpp"
 #include "platform/physics/physics.hpp"
 
 namespace platform {
@@ -18,10 +18,10 @@ std::string_view Collider::type_name() const {
 }
 
 void Collider::on_attach() {
-  engine().physics().add(*this);
+  services().physics.add(*this);
 }
 void Collider::on_detach() {
-  engine().physics().remove(*this);
+  services().physics.remove(*this);
 }
 
 }  // namespace platform

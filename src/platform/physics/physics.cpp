@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "platform/core/behaviour.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/core/scene_tree.hpp"
 #include "platform/physics/collider.hpp"
 
 namespace platform {
@@ -77,7 +77,7 @@ class Events final : public b2ContactListener, public b2ContactFilter {
 }  // namespace
 
 struct Physics::Impl {
-  explicit Impl(Engine& e) : engine(e), world(b2Vec2(0, 0)) {
+  explicit Impl(SceneTree& t) : tree(t), world(b2Vec2(0, 0)) {
     world.SetContactListener(&events);
     world.SetContactFilter(&events);
     // Box2D never moves the bodies, so there is nothing to sweep between steps.
@@ -176,7 +176,7 @@ struct Physics::Impl {
     return (c->removed() || c->object().removed()) ? nullptr : c;
   }
 
-  Engine& engine;
+  SceneTree& tree;
   b2World world;
   Events events;
   // Ordered by creation so that every run moves shapes, and so reports
@@ -185,7 +185,7 @@ struct Physics::Impl {
   std::unordered_map<ComponentId, Collider*> by_id;
 };
 
-Physics::Physics(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
+Physics::Physics(SceneTree& tree) : impl_(std::make_unique<Impl>(tree)) {}
 Physics::~Physics() = default;
 
 void Physics::add(Collider& collider) {

@@ -8,7 +8,7 @@
 namespace platform {
 
 class Collider;
-class Engine;
+class SceneTree;
 
 /// The collision world (Box2D underneath). Colliders join it when they are
 /// attached and leave it when removed. Each frame it follows the objects,
@@ -16,7 +16,7 @@ class Engine;
 /// objects; it also answers which colliders lie under a point.
 class Physics {
  public:
-  explicit Physics(Engine& engine);
+  explicit Physics(SceneTree& tree);
   ~Physics();
   Physics(const Physics&) = delete;
   Physics& operator=(const Physics&) = delete;

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/scene_tree.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/ui/buttons.hpp"
 
@@ -81,7 +82,7 @@ bool visible(const DrawItem& item) {
 
 class ListBuilder {
  public:
-  explicit ListBuilder(Engine& engine) : camera_(engine.camera()) {}
+  explicit ListBuilder(SceneTree& tree) : camera_(tree.services().camera) {}
 
   void add_object(const GameObject& object) {
     for (const auto& component : object.components()) {
@@ -205,9 +206,9 @@ class ListBuilder {
 
 }  // namespace
 
-std::vector<DrawItem> build_draw_list(Engine& engine) {
-  ListBuilder builder(engine);
-  engine.for_each_object([&builder](GameObject& object) {
+std::vector<DrawItem> build_draw_list(SceneTree& tree) {
+  ListBuilder builder(tree);
+  tree.for_each_object([&builder](GameObject& object) {
     if (!object.removed() && object.active_in_hierarchy()) builder.add_object(object);
   });
   return builder.take();

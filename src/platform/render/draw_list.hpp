@@ -11,7 +11,7 @@
 
 namespace platform {
 
-class Engine;
+class SceneTree;
 
 /// One thing to draw in a frame, placed in view pixels (origin top left, y
 /// down). Strings point into the components and stay valid until the next
@@ -49,6 +49,6 @@ struct DrawItem {
 /// What the engine's scene shows this frame, in drawing order: by sorting
 /// order, ties in the order the objects (then their components) were made.
 /// Only active objects draw; an alpha of 0 or a zero size draws nothing.
-[[nodiscard]] std::vector<DrawItem> build_draw_list(Engine& engine);
+[[nodiscard]] std::vector<DrawItem> build_draw_list(SceneTree& tree);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/render/material.hpp"
 
-#include "platform/core/engine.hpp"
+#include "platform/core/run_singletons.hpp"
+#include "platform/core/services.hpp"
 
 namespace platform {
 
@@ -25,7 +26,7 @@ Material& MaterialLibrary::get(std::string_view name) {
 }
 
 Material& MeshRenderer::shared_material() const {
-  return engine().run_singleton<MaterialLibrary>().get(material);
+  return services().singletons.get<MaterialLibrary>().get(material);
 }
 
 }  // namespace platform

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/services.hpp"
 
 namespace platform {
 
@@ -61,12 +62,12 @@ void ParticleSystem::simulate(float dt) {
 
 void ParticleSystem::on_attach() {
   random_.seed(seed + static_cast<std::uint32_t>(object().id()));
-  engine().register_particles(*this);
+  services().particles.add(*this);
   if (play_on_awake) play();
 }
 
 void ParticleSystem::on_detach() {
-  engine().unregister_particles(*this);
+  services().particles.remove(*this);
 }
 
 }  // namespace platform

@@ -69,4 +69,20 @@ class ParticleSystem final : public Component {
   std::minstd_rand random_{7};
 };
 
+/// Every particle system on the scene tree, stepped once per frame in the
+/// engine's tween phase. Systems add and remove themselves as they attach and
+/// detach; one removed while the frame steps the list is skipped safely.
+class ParticleSimulation {
+ public:
+  void add(ParticleSystem& system) { systems_.push_back(&system); }
+  void remove(ParticleSystem& system) { std::erase(systems_, &system); }
+  void simulate(float dt) {
+    // Indexing, not iterators: a system's step may attach another.
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->simulate(dt);
+  }
+
+ private:
+  std::vector<ParticleSystem*> systems_;
+};
+
 }  // namespace platform

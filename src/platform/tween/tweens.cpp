@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/scene_tree.hpp"
 
 namespace platform {
 
@@ -121,7 +121,7 @@ void Tweens::update(double dt) {
   std::vector<TweenMessage> finished;
   for (auto& t : tweens_) {
     if (t.ended || t.paused) continue;
-    GameObject* object = engine_.find_object(t.object);
+    GameObject* object = tree_.find_object(t.object);
     if (object == nullptr || object->removed()) {
       t.ended = true;
       continue;
@@ -152,7 +152,7 @@ void Tweens::update(double dt) {
   std::erase_if(tweens_, [](const Tween& t) { return t.ended; });
   // Messages go out after the bookkeeping so that they may start new tweens.
   for (const auto& message : finished) {
-    if (GameObject* target = engine_.find_object(message.target)) {
+    if (GameObject* target = tree_.find_object(message.target)) {
       target->send(message.operation);
     }
   }

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-class Engine;
+class SceneTree;
 class GameObject;
 
 using TweenId = std::uint64_t;
@@ -21,7 +21,7 @@ using TweenId = std::uint64_t;
 /// Loop and ping-pong tweens run until stopped and never send their message.
 class Tweens {
  public:
-  explicit Tweens(Engine& engine) : engine_(engine) {}
+  explicit Tweens(SceneTree& tree) : tree_(tree) {}
 
   /// Starts a tween; returns its id, or the running tween's id when dropped.
   TweenId start(GameObject& object, const TweenRequest& request);
@@ -60,7 +60,7 @@ class Tweens {
   Vec3 current_value(const Tween& tween, const GameObject& object) const;
   void for_object(const GameObject& object, const std::function<void(Tween&)>& fn);
 
-  Engine& engine_;
+  SceneTree& tree_;
   std::vector<Tween> tweens_;
   TweenId next_id_ = 1;
 };

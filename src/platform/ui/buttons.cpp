@@ -2,26 +2,26 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.hpp"
+#include "platform/core/scene_tree.hpp"
 
 namespace platform {
 
 namespace {
-void send_to(Engine& engine, ObjectId target, const std::string& operation,
+void send_to(SceneTree& tree, ObjectId target, const std::string& operation,
              std::optional<int> argument) {
   if (operation.empty()) return;
-  if (GameObject* o = engine.find_object(target)) o->send(operation, argument);
+  if (GameObject* o = tree.find_object(target)) o->send(operation, argument);
 }
 }  // namespace
 
 void TapButton::click() {
   if (object().is_stand_in()) return;
-  send_to(engine(), target, operation, std::nullopt);
+  send_to(tree(), target, operation, std::nullopt);
 }
 
 void UIButton::click() {
   if (object().is_stand_in()) return;
-  send_to(engine(), target, operation, argument);
+  send_to(tree(), target, operation, argument);
 }
 
 void Slider::set_value(float v) {

@@ -4,14 +4,14 @@
 #include <set>
 #include <string>
 
-#include "platform/content/field_reader.hpp"
 #include "platform/content/detail/json_values.hpp"
+#include "platform/content/field_reader.hpp"
 
 namespace platform {
 
 struct FieldReader::Impl {
-  Impl(Engine& e, nlohmann::json f, content::Where w, std::string cls)
-      : engine(e), fields(std::move(f)), at(std::move(w)), class_name(std::move(cls)) {}
+  Impl(SceneTree& e, nlohmann::json f, content::Where w, std::string cls)
+      : tree(e), fields(std::move(f)), at(std::move(w)), class_name(std::move(cls)) {}
 
   /// The field's value, or null when absent; marks it as read.
   const nlohmann::json* get(std::string_view field) {
@@ -24,7 +24,7 @@ struct FieldReader::Impl {
     return class_name + "." + std::string(field);
   }
 
-  Engine& engine;
+  SceneTree& tree;
   nlohmann::json fields;
   content::Where at;
   std::string class_name;

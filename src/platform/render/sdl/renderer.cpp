@@ -5,7 +5,8 @@
 #include <string>
 
 #include "platform/ads/ad_service.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/scene_tree.hpp"
 #include "platform/render/draw_list.hpp"
 #include "platform/render/sdl/image_cache.hpp"
 #include "platform/render/sdl/rounded_fill.hpp"
@@ -98,11 +99,11 @@ void draw_ad_cover(SDL_Renderer* renderer, TextCache& texts, const AdCover& cove
 
 }  // namespace
 
-Renderer::Renderer(Engine& engine, SDL_Renderer* renderer)
-    : engine_(engine),
+Renderer::Renderer(SceneTree& tree, SDL_Renderer* renderer)
+    : tree_(tree),
       renderer_(renderer),
-      images_(std::make_unique<ImageCache>(renderer, engine.content_dir(), engine.log())),
-      texts_(std::make_unique<TextCache>(renderer, engine.log())) {}
+      images_(std::make_unique<ImageCache>(renderer, tree.content_dir(), tree.services().log)),
+      texts_(std::make_unique<TextCache>(renderer, tree.services().log)) {}
 
 Renderer::~Renderer() = default;
 
@@ -111,7 +112,7 @@ void Renderer::draw() {
   SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
   SDL_RenderFillRect(renderer_, nullptr);
   drawn_ = 0;
-  for (DrawItem& item : build_draw_list(engine_)) {
+  for (DrawItem& item : build_draw_list(tree_)) {
     switch (item.kind) {
       case DrawItem::Kind::Image: {
         SDL_Texture* texture = images_->texture(item.image, item.width, item.height);
@@ -139,7 +140,7 @@ void Renderer::draw() {
     }
     ++drawn_;
   }
-  if (const std::optional<AdCover> cover = engine_.ads().cover()) {
+  if (const std::optional<AdCover> cover = tree_.services().ads.cover()) {
     draw_ad_cover(renderer_, *texts_, *cover);
   }
   texts_->end_frame();

@@ -6,7 +6,7 @@ struct SDL_Renderer;
 
 namespace platform {
 
-class Engine;
+class SceneTree;
 class ImageCache;
 class TextCache;
 
@@ -17,7 +17,7 @@ class TextCache;
 /// long as the SDL renderer lives.
 class Renderer {
  public:
-  Renderer(Engine& engine, SDL_Renderer* renderer);
+  Renderer(SceneTree& tree, SDL_Renderer* renderer);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -28,7 +28,7 @@ class Renderer {
   [[nodiscard]] std::size_t drawn() const { return drawn_; }
 
  private:
-  Engine& engine_;
+  SceneTree& tree_;
   SDL_Renderer* renderer_;
   std::unique_ptr<ImageCache> images_;
   std::unique_ptr<TextCache> texts_;

@@ -1,7 +1,8 @@
 #include "platform/render/sdl/software_canvas.hpp"
 
-#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/scene_tree.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/sdl/renderer.hpp"
 #include "platform/render/sdl/surface_pixels.hpp"
 
@@ -19,17 +20,17 @@ struct SoftwareCanvas::Parts {
   ~Parts() { renderer.reset(); }
 };
 
-SoftwareCanvas::SoftwareCanvas(Engine& engine) : parts_(std::make_unique<Parts>()) {
-  const Camera& camera = engine.camera();
+SoftwareCanvas::SoftwareCanvas(SceneTree& tree) : parts_(std::make_unique<Parts>()) {
+  const Camera& camera = tree.services().camera;
   parts_->surface.reset(SDL_CreateRGBSurfaceWithFormat(
       0, camera.screen_width(), camera.screen_height(), kBitsPerPixel, SDL_PIXELFORMAT_RGBA32));
   if (parts_->surface)
     parts_->sdl_renderer.reset(SDL_CreateSoftwareRenderer(parts_->surface.get()));
   if (!parts_->sdl_renderer) {
-    engine.log().error(std::string("Renderer: no software canvas: ") + SDL_GetError());
+    tree.services().log.error(std::string("Renderer: no software canvas: ") + SDL_GetError());
     return;
   }
-  parts_->renderer = std::make_unique<Renderer>(engine, parts_->sdl_renderer.get());
+  parts_->renderer = std::make_unique<Renderer>(tree, parts_->sdl_renderer.get());
 }
 
 SoftwareCanvas::~SoftwareCanvas() = default;

@@ -6,14 +6,14 @@
 
 namespace platform {
 
-class Engine;
+class SceneTree;
 
 /// Draws the engine's frames into memory with SDL's software renderer, at the
 /// camera's screen size: no window and no display needed. Keeps its textures
 /// from frame to frame like a window does. Screenshots and tests use it.
 class SoftwareCanvas {
  public:
-  explicit SoftwareCanvas(Engine& engine);
+  explicit SoftwareCanvas(SceneTree& tree);
   ~SoftwareCanvas();
   SoftwareCanvas(const SoftwareCanvas&) = delete;
   SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;

@@ -1,0 +1,16 @@
+# pool_check_layer_includes(<target> <rule> <files>...): before <target>
+# builds, checks the includes of <files> against <rule> (see
+# check_layer_includes.cmake); a forbidden include fails the build and names
+# the file.
+function(pool_check_layer_includes target rule)
+  set(stamp ${CMAKE_BINARY_DIR}/${target}_includes.stamp)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/check_layer_includes.cmake)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} "-DSOURCES=${ARGN}" -DRULE=${rule} -DSTAMP=${stamp} -P ${script}
+    DEPENDS ${ARGN} ${script}
+    COMMENT "Checking the includes of ${target} (${rule} rule)"
+    VERBATIM)
+  add_custom_target(${target}_includes DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_includes)
+endfunction()

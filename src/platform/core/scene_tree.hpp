@@ -1,0 +1,140 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/behaviour_registry.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/ids.hpp"
+#include "platform/core/services.hpp"
+
+namespace platform {
+
+class Behaviour;
+class Component;
+
+/// The objects of the loaded scenes and their components: creation, lookup
+/// by name and id, removal at the end of the frame, and loading scenes from
+/// content. It hands its components the engine's services but runs no frame
+/// itself; the Engine, which is a SceneTree, does that.
+///
+/// Hazard: pointers to objects and components are valid until the end of the
+/// frame in which they are destroyed. Anything that may outlive its target
+/// (a field of another behaviour, a tween, a timer) keeps an id instead and
+/// looks it up with find_object / find_behaviour, which give null once the
+/// target is gone.
+class SceneTree {
+ public:
+  SceneTree(const SceneTree&) = delete;
+  SceneTree& operator=(const SceneTree&) = delete;
+
+  // --- objects -------------------------------------------------------------
+  GameObject& create_object(std::string name, GameObject* parent = nullptr);
+  /// The first object of the loaded scenes with exactly this name, or null.
+  [[nodiscard]] GameObject* find(std::string_view name) const;
+  /// Like find, but a missing object is logged once per scene load and an
+  /// inert stand-in is returned, so game code goes on without crashing.
+  GameObject& object(std::string_view name);
+  [[nodiscard]] GameObject* find_object(ObjectId id) const;
+  /// The live component with this id, or null (removed, or never was).
+  [[nodiscard]] Component* find_component(ComponentId id) const;
+  [[nodiscard]] Behaviour* find_behaviour(ComponentId id) const;
+  /// Removes the object and its children at the end of the frame.
+  void destroy(GameObject& object);
+  /// Takes the object out of the scene at once (no longer found, no further
+  /// callbacks); its memory goes at the end of the frame.
+  void destroy_now(GameObject& object);
+  /// The object (a root) survives scene loads.
+  void keep_across_loads(GameObject& object);
+  /// Every object, parents before children, in creation order.
+  void for_each_object(const std::function<void(GameObject&)>& fn) const;
+  [[nodiscard]] std::size_t object_count() const { return objects_.size(); }
+  /// Logs a content fault once per scene load (missing object or component).
+  void report_missing(const std::string& what);
+  /// The inert object lookups of missing objects hand out.
+  GameObject& stand_in_object() { return *stand_in_; }
+
+  // --- scenes --------------------------------------------------------------
+  /// Asks for scene `number`; it replaces the current one at the end of the frame.
+  void load_scene(int number) { pending_scene_ = number; }
+  /// Replaces the current scene at once (start of a run, tests, tools).
+  void load_scene_now(int number);
+  [[nodiscard]] int scene() const { return scene_; }
+  [[nodiscard]] std::optional<int> pending_scene() const { return pending_scene_; }
+  [[nodiscard]] const std::filesystem::path& content_dir() const { return content_dir_; }
+
+  BehaviourRegistry& registry() { return registry_; }
+  [[nodiscard]] const BehaviourRegistry& registry() const { return registry_; }
+  /// The services components use; set by the engine before any object exists.
+  [[nodiscard]] const Services& services() const { return *services_; }
+
+ protected:
+  explicit SceneTree(std::filesystem::path content_dir);
+  ~SceneTree();
+  void set_services(const Services& services) { services_ = &services; }
+  /// Runs before a scene's objects are replaced, for the services to forget it.
+  virtual void on_scene_unload() {}
+
+  /// Start-ups of behaviours attached before this frame; per-frame operations.
+  void run_start_ups();
+  void run_updates();
+  /// Removals asked for during the frame.
+  void run_removals();
+  /// The scene change asked for during the frame, if any.
+  void run_scene_change();
+  /// Takes every object away, each component leaving its system first; the
+  /// engine calls it before its services go.
+  void clear();
+
+ private:
+  friend class Behaviour;
+  friend class GameObject;
+  friend void load_scene_file(SceneTree& tree, const std::filesystem::path& file);
+
+  void register_component(Component& component, std::type_index type);
+  void unregister_component(Component& component);
+  void schedule_removal(Component& component);
+  Component& stand_in_component(std::type_index type, std::unique_ptr<Component> (*make)());
+  /// While held, creation steps of new behaviours wait (a scene's behaviours
+  /// get their fields first); releasing runs them in creation order, or drops
+  /// them when `run` is false (a scene that failed to load).
+  void hold_creation_steps();
+  void release_creation_steps(bool run = true);
+  /// Runs the creation step of a behaviour (once).
+  void awaken(Behaviour& behaviour);
+  void notify_enabled(Behaviour& behaviour);
+  void unload_scene();
+  void erase_object(GameObject* object);
+  void mark_removed(GameObject& object, bool unlink_name);
+
+  std::filesystem::path content_dir_;
+  const Services* services_ = nullptr;
+  BehaviourRegistry registry_;
+
+  ObjectId next_object_id_ = 1;
+  ComponentId next_component_id_ = 1;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::unordered_map<ObjectId, GameObject*> by_id_;
+  std::unordered_map<std::string, std::vector<GameObject*>> by_name_;
+  std::unordered_map<ComponentId, Component*> components_;
+  std::vector<Behaviour*> behaviours_;
+  std::vector<Behaviour*> pending_start_;
+  std::vector<Component*> removed_components_;
+  std::vector<GameObject*> removed_objects_;
+  std::unique_ptr<GameObject> stand_in_;
+  std::unordered_map<std::type_index, std::unique_ptr<Component>> stand_in_components_;
+  std::set<std::string> reported_missing_;
+  std::optional<std::vector<ComponentId>> held_creation_steps_;
+  int scene_ = -1;
+  std::optional<int> pending_scene_;
+};
+
+}  // namespace platform
