@@ -5,9 +5,9 @@
 
 #include "game/content_check/check_content.hpp"
 #include "game/game.hpp"
-#include "platform/frontend/sdl/desktop_runner.hpp"
 #include "platform/frontend/headless_runner.hpp"
 #include "platform/frontend/run_options.hpp"
+#include "platform/frontend/sdl/desktop_runner.hpp"
 
 int main(int argc, char** argv) {
   CLI::App app{"Pool Cleanup: a children's game about cleaning a swimming pool"};

@@ -26,7 +26,7 @@ constexpr std::array<AdHandlerRow<MobAdsNetwork>, 6> kRewardedHandlers{{
 }};
 
 // Takes a copy: the action may make a new request, which replaces the stored one.
-void call_if_set(std::function<void()> action) {
+void call_if_set(std::function<void()> action) {  // NOLINT(performance-unnecessary-value-param)
   if (action) action();
 }
 

@@ -22,7 +22,8 @@ class ScrollScript : public platform::Behaviour {
 
 /// Slides a tiling background left from where it starts, by up to one tile
 /// length, and jumps back: the picture seems to scroll without end.
-class Done_BGScroller : public platform::Behaviour {
+// The class names are the ones scene files use.
+class Done_BGScroller : public platform::Behaviour {  // NOLINT(readability-identifier-naming)
  public:
   void read_fields(platform::FieldReader& fields) override;
   void start() override;
@@ -41,7 +42,7 @@ class Done_BGScroller : public platform::Behaviour {
 /// texture width every 1 / `speed` seconds, and starts the two particle
 /// systems "collision" and "partical1" in front of it. Every renderer of that
 /// material scrolls along; disabling puts the material back as it was found.
-class bgScrollling : public platform::Behaviour {
+class bgScrollling : public platform::Behaviour {  // NOLINT(readability-identifier-naming)
  public:
   void read_fields(platform::FieldReader& fields) override;
   void start() override;

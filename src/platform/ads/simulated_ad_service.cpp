@@ -88,7 +88,8 @@ void SimulatedAdService::set_ios_app_pause_on_background(bool pause) {
 AdHandle SimulatedAdService::create(Kind kind, std::string_view unit, std::string call) {
   const AdHandle ad{next_ad_++};
   ads_.emplace(ad.id, Ad{.kind = kind, .unit = std::string(unit)});
-  record(call + " " + std::string(unit) + " -> " + name_of(ad));
+  call.append(" ").append(unit).append(" -> ").append(name_of(ad));
+  record(std::move(call));
   return ad;
 }
 

@@ -26,7 +26,7 @@ Service* given_or_own(Service* given, std::unique_ptr<Service>& owned, Args&... 
 
 }  // namespace
 
-Engine::Engine(EngineConfig config, EngineServices services)
+Engine::Engine(const EngineConfig& config, EngineServices services)
     : SceneTree(config.content_dir), random_(config.seed) {
   log_ = given_or_own<Log, Log>(services.log, owned_log_);
   prefs_ = given_or_own<PreferenceStore, MemoryPreferenceStore>(services.prefs, owned_prefs_);

@@ -77,7 +77,7 @@ class StateWriter {
 ///  10. (the front end draws)
 class Engine final : public SceneTree {
  public:
-  Engine(EngineConfig config, EngineServices services);
+  Engine(const EngineConfig& config, EngineServices services);
   ~Engine();
 
   /// Runs one frame of `dt` game seconds (`real_dt` real seconds).

@@ -49,7 +49,8 @@ std::vector<ScriptedEvent> read_input_script(const std::filesystem::path& file) 
           known = true;
         }
       }
-      if (!known) throw ContentError(where + ": unknown event '" + name + "'");
+      if (!known)
+        throw ContentError(std::string(where).append(": unknown event '").append(name).append("'"));
       if (j.contains("frame")) e.frame = j["frame"].get<std::uint64_t>();
       if (j.contains("t")) e.time = j["t"].get<double>();
       if (!j.contains("frame") && !j.contains("t")) {
