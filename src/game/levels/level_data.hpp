@@ -13,8 +13,9 @@ namespace game {
 
 // The values in which the levels differ, one row per level. The shared
 // design in LevelController reads everything level-specific from here, the
-// tools' level tables take their names and counts from the same rows, and
-// the content check takes the scene names it requires from them.
+// tools' level tables take their names and counts from the same rows, the
+// content check takes the scene names it requires from them, and the level
+// scenes are generated from them (scripts/make_level_scenes.py).
 
 /// Every award but one is 10 points (the level tables give the exception).
 inline constexpr int kAward = 10;
@@ -202,6 +203,12 @@ struct Placements {
   AfterLastPlacement after_last = AfterLastPlacement::NextCome;
 };
 
+/// Where the scene generator lays out what the game finds only by name.
+struct SceneLayout {
+  Point mud;    ///< "MudL" on the pool floor
+  Point plant;  ///< the foot of "plant", the potted palm
+};
+
 struct LevelData {
   int level = 0;
   LevelScene scene;
@@ -214,6 +221,7 @@ struct LevelData {
   Monitor monitor;
   Placements placements;
   LevelEnd end;
+  SceneLayout layout;
 };
 
 }  // namespace game

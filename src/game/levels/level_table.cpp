@@ -27,6 +27,7 @@ std::array<LevelData, kLevelCount> assemble() {
     row.placements = placement_rows().at(i);
     row.scene.replace_count = static_cast<int>(row.placements.schedule.size());
     row.end = end_rows().at(i);
+    row.layout = layout_rows().at(i);
   }
   return rows;
 }

@@ -32,6 +32,7 @@ using RefillRows = std::array<RefillStage, kLevelCount>;
 using MonitorRows = std::array<Monitor, kLevelCount>;
 using PlacementRows = std::array<Placements, kLevelCount>;
 using EndRows = std::array<LevelEnd, kLevelCount>;
+using LayoutRows = std::array<SceneLayout, kLevelCount>;
 
 [[nodiscard]] const SceneRows& scene_rows();
 [[nodiscard]] const StartUpRows& start_up_rows();
@@ -42,5 +43,6 @@ using EndRows = std::array<LevelEnd, kLevelCount>;
 [[nodiscard]] const MonitorRows& monitor_rows();
 [[nodiscard]] const PlacementRows& placement_rows();
 [[nodiscard]] const EndRows& end_rows();
+[[nodiscard]] const LayoutRows& layout_rows();
 
 }  // namespace game
