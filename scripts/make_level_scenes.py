@@ -1,129 +1,63 @@
 #!/usr/bin/env python3
-"""Writes the ten level scenes (content/scenes/03_level_1.json ... 12_level_10.json).
+"""Writes the level scenes (content/scenes/03_level_1.json, ...), one per level of the
+game's level table.
 
 Every level has the same furniture (the prefabs in content/prefabs) and differs in
-the numbers of the LEVELS table below: object names and counts, where the bin, the
-tools, the pump and the hose come to rest, where the stage buttons leave to, and
-where the end buttons arrive. From those the script lays out the rest: the tools,
-buttons and bin start off screen on the side they come in from, the arrows sit
-over what they point at, and the trash, water spots, displaced things and their
-places are put on free patio spots, clear of the pool, the bin's drop zone and the
-buttons. The layout is deterministic; run the script after editing the table and
-commit its output with it.
+the values of the level table (src/game/levels/*_table.cpp), which the game plays
+by and which the program pool-level-table writes out: object names and counts,
+where the bin, the tools, the pump and the hose come to rest and where they leave
+to, where the stage buttons leave to, where the end buttons arrive, which arrow
+points at what. From those the script lays out the rest: the tools, buttons and
+bin start off screen on the side they come in from, the arrows sit over what they
+point at, and the trash, water spots, displaced things and their places are put on
+free patio spots, clear of the pool, the bin's drop zone and the buttons. The
+layout is deterministic; after editing the level table, build (scripts/build), run
+the script and commit its output with the table.
 
-    python3 scripts/make_level_scenes.py [--check]
+    python3 scripts/make_level_scenes.py [--check] [--table PROGRAM]
 
---check only verifies that the scenes on disk are what the table makes.
+--check only verifies that the level scenes on disk are exactly what the table
+makes, and that there is none the table does not make. --table names the program
+that writes the table (default: build/pool-level-table).
 """
 
+import argparse
 import json
 import math
 import re
+import subprocess
 import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 SCENES = ROOT / "content" / "scenes"
 
-# --- the level table ----------------------------------------------------------
-# bin: where the start-up brings the bin; drop: the rectangle (x-min, x-max,
-# y-min, y-max) in which a piece of trash counts as dropped into it; mop, net,
-# vacuum, pump, pipe: where each comes to rest on screen; buttons: where the
-# stage buttons leave to at the end of the vacuum stage; next: where "Next"
-# arrives (None in the last level, which has its own end buttons); mud: the mud
-# patch on the pool floor; plant: the potted palm's foot; parked: where the bin,
-# the tools, the pump and the hose go when their stage is over (some stay half on
-# screen, so nothing that is touched later may lie under them).
-LEVELS = [
-    dict(trash=("t", 7), leaves=("P", 8), spots=2, things=("Ar", 17), water="waterL",
-         bin=(0.07, -1.84), drop=(-0.75, 0.79, -1.97, -0.25),
-         mop=(3.308, 0.4135), net=(3.308, 0.4135), vacuum=(3.15, 0.7),
-         pump=(3.36, 0.2), pipe=(5.79, -0.46),
-         buttons=[(-5.77, 1.78), (-5.95, 0.55), (-6.07, -0.74)], next=(3.7, -2.32),
-         mud=(-0.9, -0.45), plant=(5.75, 1.0),
-         parked=dict(bin=(6.4, -2.14), mop=(6.4, -2.14), net=(6.4, -2.14),
-                     vacuum=(6.4, -2.14), pump=(7.37, 0.35), pipe=(8.08, -0.49))),
-    dict(trash=("tt", 7), leaves=("PP", 7), spots=2, things=("Ar", 13), water="WaterL",
-         bin=(1.85, -2.34), drop=(1.23, 2.4, -2.55, -0.92),
-         mop=(-3.37, 0.4135), net=(-2.91, 1.1024), vacuum=(-3.37, 0.7),
-         pump=(-3.28, -1.57), pipe=(-5.3, -1.98),
-         buttons=[(5.63, 1.75), (5.63, 0.55), (6.07, -0.63)], next=(4.02, -2.32),
-         mud=(0.8, -0.3), plant=(-5.75, 1.0),
-         parked=dict(bin=(6.4, -2.14), mop=(6.4, -2.14), net=(6.4, -2.14),
-                     vacuum=(6.4, -2.14), pump=(-9.15, -1.57), pipe=(-8.11, -2.06))),
-    dict(trash=("tr", 6), leaves=("P", 6), spots=2, things=("Ar", 15), water="WaterL",
-         bin=(1.47, -2.8), drop=(0.9, 2.01, -3.13, -1.61),
-         mop=(-3.35, 0.79), net=(-2.57, 0.71), vacuum=(-3.06, 0.26),
-         pump=(1.58, -1.37), pipe=(3.11, -1.8),
-         buttons=[(5.63, 1.75), (5.63, 0.55), (6.07, -0.63)], next=(3.64, -2.32),
-         mud=(-0.7, -0.2), plant=(-5.75, 1.0),
-         parked=dict(bin=(6.4, -2.14), mop=(6.4, -2.14), net=(6.4, -2.14),
-                     vacuum=(6.4, -2.14), pump=(-9.15, -1.57), pipe=(10.7, -1.83))),
-    dict(trash=("ts", 8), leaves=("P", 6), spots=3, things=("Ar", 13), water="WaterL",
-         bin=(3.24, -2.4), drop=(2.44, 3.86, -2.73, -1.04),
-         mop=(3.77, 0.68), net=(3.14, 0.52), vacuum=(2.57, 0.12),
-         pump=(2.9, -1.21), pipe=(4.8, -1.91),
-         buttons=[(-5.5, 1.33), (5.63, 0.19), (6.07, -0.95)], next=(3.86, -2.32),
-         mud=(-1.0, 0.1), plant=(-5.85, -0.2), bin_extra=True,
-         parked=dict(bin=(6.4, -2.14), mop=(6.4, -2.14), net=(6.4, -2.14),
-                     vacuum=(6.4, -2.14), pump=(6.2, -0.9), pipe=(7.9, -1.85))),
-    dict(trash=("tsh", 7), leaves=("P", 6), spots=3, things=("Ad", 12), water="WaterL",
-         bin=(-0.23, -2.16), drop=(-0.85, 0.33, -2.12, -0.75),
-         mop=(-4.02, 0.68), net=(-3.11, 0.52), vacuum=(-3.21, 0.12),
-         pump=(-1.26, -1.5), pipe=(-3.7, -1.95),
-         buttons=[(5.5, 1.95), (5.3, 0.94), (5.48, -0.07)], next=(3.81, -2.32),
-         mud=(1.0, -0.2), plant=(-5.75, 1.0),
-         parked=dict(bin=(6.4, -2.14), mop=(6.4, -2.14), net=(6.4, -2.14),
-                     vacuum=(6.4, -2.14), pump=(-6.2, -1.53), pipe=(7.9, -1.85))),
-    dict(trash=("trsh", 8), leaves=("P", 6), spots=3, things=("Ad", 11), water="WaterL",
-         bin=(2.42, -2.4), drop=(1.77, 2.92, -2.4, -1.02),
-         mop=(-3.76, 0.34), net=(-3.13, 0.52), vacuum=(-3.0, 0.12),
-         pump=(-1.26, -1.5), pipe=(-3.32, -1.603),
-         buttons=[(5.34, 1.62), (5.43, 0.58), (5.48, -0.4)], next=(3.81, -2.32),
-         mud=(0.9, 0.1), plant=(-5.75, 1.0),
-         parked=dict(bin=(6.4, -2.4), mop=(-6.08, 0.34), net=(-7.6, -0.78),
-                     vacuum=(-6.2, 0.12), pump=(-6.48, -1.75), pipe=(-8.01, -1.54))),
-    dict(trash=("bin", 8), leaves=("P", 6), spots=3, things=("Ad", 13), water="WaterL",
-         bin=(-1.65, -2.4), drop=(-2.38, -0.96, -2.7, -0.63),
-         mop=(3.33, 0.46), net=(3.03, 0.206), vacuum=(2.92, 0.12),
-         pump=(0.46, -1.02), pipe=(2.7, -1.32),
-         buttons=[(-5.7, 1.77), (-5.47, 0.76), (-5.66, -0.27)], next=(3.81, -2.32),
-         mud=(-0.6, 0.2), plant=(5.75, 1.0),
-         parked=dict(bin=(6.4, -2.4), mop=(-6.08, 0.34), net=(-7.6, -0.78),
-                     vacuum=(7.7, 0.12), pump=(6.6, -1.02), pipe=(8.05, -1.32))),
-    dict(trash=("b", 8), leaves=("P", 6), spots=3, things=("Ad", 19), water="WaterL",
-         bin=(-2.54, -2.15), drop=(-3.33, -1.89, -2.16, -0.44),
-         mop=(3.07, 0.46), net=(3.03, 0.6), vacuum=(2.95, 0.47),
-         pump=(-0.2, -0.8), pipe=(1.96, -1.22),
-         buttons=[(-5.7, 1.77), (-5.47, 0.76), (-5.66, -0.27)], next=(3.81, -2.32),
-         mud=(1.0, 0.25), plant=(5.75, 1.0),
-         parked=dict(bin=(-6.4, -2.15), mop=(6.97, 0.46), net=(6.3, 0.62),
-                     vacuum=(6.07, 0.47), pump=(6.6, -0.8), pipe=(8.15, -1.7))),
-    dict(trash=("bs", 8), leaves=("P", 6), spots=3, things=("Ad", 13), water="WaterL",
-         bin=(0.25, -1.75), drop=(-0.48, 0.88, -1.86, -0.2),
-         mop=(3.28, 0.46), net=(3.24, 0.6), vacuum=(2.82, 0.47),
-         pump=(3.26, -0.8), pipe=(5.22, -1.35),
-         buttons=[(-5.7, 1.77), (-5.47, 0.76), (-5.66, -0.27)], next=(3.81, -2.32),
-         mud=(-1.0, -0.1), plant=(5.75, 1.0),
-         parked=dict(bin=(5.9, -1.75), mop=(6.97, 0.46), net=(6.3, 0.62),
-                     vacuum=(6.04, 0.47), pump=(6.3, -0.7), pipe=(8.2, -1.32))),
-    dict(trash=("du", 8), leaves=("P", 6), spots=3, things=("Ad", 11), water="WaterL",
-         bin=(-1.48, -2.09), drop=(-2.25, -0.7, -2.2, -0.39),
-         mop=(3.53, 0.02), net=(3.35, 0.58), vacuum=(3.04, -0.11),
-         pump=(-0.34, -1.28), pipe=(-4.88, -1.74),
-         buttons=[(-5.7, 1.77), (-5.47, 0.76), (-5.66, -0.27)], next=None,
-         mud=(1.1, 0.1), plant=(5.75, 1.0),
-         parked=dict(bin=(5.6, -2.09), mop=(6.8, 0.02), net=(6.3, 0.62),
-                     vacuum=(6.35, -0.11), pump=(6.44, -1.28), pipe=(-8.3, -1.7))),
-]
+# --- the level table ---------------------------------------------------------
+# The levels' values come from the game's level table, which the program
+# pool-level-table writes as JSON (one object per level; see
+# src/game/content_check/level_table_export.hpp). Of each level the layout
+# reads: the names and counts of its trash, leaves, water spots and displaced
+# things; the bin's drop rectangle (x-min, x-max, y-min, y-max) and its own
+# children; where the bin, the tools, the pump and the pipe come to rest ("at")
+# and where they go when their stage is over ("parked"; some stay half on
+# screen, so nothing that is touched later may lie under them); where the stage
+# buttons leave to at the end of the vacuum stage; the end buttons and where
+# they arrive; which arrow points at what; the mud patch and the potted palm's
+# foot.
+DEFAULT_TABLE_PROGRAM = ROOT / "build" / "pool-level-table"
 
-# Level 10's end buttons and where they arrive.
-END_BUTTONS = [("Home", "btn_home", "clickHome", (-1.55, 0.3)),
-               ("Reply", "btn_replay", "clickReply", (0.03, 0.3)),
-               ("Rate", "btn_rate", "clickRate", (1.69, 0.3))]
+# The end buttons of the last level and their pictures ("Next" has its own prefab).
+END_BUTTON_IMAGES = {"Home": "btn_home", "Reply": "btn_replay", "Rate": "btn_rate"}
 
 STAGE_BUTTONS = [("Btn1", "btn_mop", "clickMop"), ("Btn2", "btn_net", "clickNet"),
                  ("Btn3", "btn_vacuum", "clickVaccume")]
+ARROW_COUNT = 6               # "Arrow1" to "Arrow6" in every level
+BIN_PREFAB_CHILDREN = 1       # the bin prefab's front copy
+# A bin with one more child of its own wears a star badge on its front.
+BIN_WITH_BADGE = [
+    {"name": "BinFront", "sprite": {"image": "sprites/bin.svg", "size": [1.4, 1.6], "order": 17}},
+    {"name": "BinStar", "position": [0.36, -0.3],
+     "sprite": {"image": "sprites/star.svg", "size": [0.34, 0.34], "order": 18}}]
 
 TRASH_KINDS = ["bottle", "can", "paper", "banana", "chips", "apple", "juice", "news", "cup", "straw"]
 # The displaced things' pictures. A level takes as many consecutive ones as it has
@@ -262,8 +196,9 @@ def sprite_image(name):
     return f"sprites/{name}.svg"
 
 
-def level_scene(number, lv):
-    controller = f"Level{number}"
+def level_scene(lv):
+    number = lv["number"]
+    controller = lv["controller"]
     target = {"tap_button": {"target": controller}}
     layout = Layout(number)
     trash_prefix, trash_count = lv["trash"]
@@ -298,7 +233,7 @@ def level_scene(number, lv):
         layout.tool_area.append(rect(centre, size))
 
     mop_head = (lv["mop"][0], lv["mop"][1] - TOOL_HEAD_DROP)
-    spots = layout.take(lv["spots"], lambda ps: sorted(ps, key=lambda p: dist(p, mop_head)),
+    spots = layout.take(lv["water_spots"], lambda ps: sorted(ps, key=lambda p: dist(p, mop_head)),
                         MIN_SPOT_GAP, patio_only=True)
     trash = layout.take(trash_count, scatter(number), MIN_TRASH_GAP, allow_tools=True,
                         patio_only=True)
@@ -323,7 +258,7 @@ def level_scene(number, lv):
         instance("background", "Background"),
         instance("pool_basin", "PoolBasin", POOL_CENTRE),
         instance("mud", "MudL", lv["mud"]),
-        instance("pool_water", lv["water"], POOL_CENTRE),
+        instance("pool_water", lv["pool_water"], POOL_CENTRE),
     ]
     for k, p in enumerate(leaf_positions(leaf_count, number), start=1):
         objects.append(instance("leaf", f"{leaf_prefix}{k}", p, rotation=(k * 47 + number * 13) % 360,
@@ -334,7 +269,7 @@ def level_scene(number, lv):
     for k, p in enumerate(trash, start=1):
         kind = TRASH_KINDS[(k + 3 * number) % len(TRASH_KINDS)]
         objects.append(instance("trash_piece", f"{trash_prefix}{k}", p,
-                                tag="trash" if number == 1 else f"trash{number}",
+                                tag=lv["trash_tag"],
                                 sprite={"image": sprite_image(f"trash_{kind}")}))
     for k, (thing, place) in enumerate(zip(things, places), start=1):
         image = sprite_image(THING_KINDS[(k - 1 + 2 * number) % len(THING_KINDS)])
@@ -342,12 +277,11 @@ def level_scene(number, lv):
         objects.append(instance("marker", f"{thing_prefix}{k}a", place, sprite={"image": image}))
 
     bin_obj = instance("bin", "Basket", (lv["bin"][0], BIN_OFF_SCREEN_Y))
-    if lv.get("bin_extra"):
-        # This level's bin carries a second ornament: a star badge on its front.
-        bin_obj["children"] = [
-            {"name": "BinFront", "sprite": {"image": "sprites/bin.svg", "size": [1.4, 1.6], "order": 17}},
-            {"name": "BinStar", "position": [0.36, -0.3],
-             "sprite": {"image": "sprites/star.svg", "size": [0.34, 0.34], "order": 18}}]
+    if lv["bin_own_children"] == len(BIN_WITH_BADGE):
+        bin_obj["children"] = BIN_WITH_BADGE
+    elif lv["bin_own_children"] != BIN_PREFAB_CHILDREN:
+        sys.exit(f"level {number}: a bin with {lv['bin_own_children']} children of its own; "
+                 f"the layout knows {BIN_PREFAB_CHILDREN} and {len(BIN_WITH_BADGE)}")
     objects.append(bin_obj)
 
     for (name, image, operation), start in zip(STAGE_BUTTONS, buttons_start):
@@ -371,26 +305,27 @@ def level_scene(number, lv):
         stream["particles"] = {"direction": 340}
     objects.append(stream)
 
-    # Arrows: one per puddle, then the net's, the vacuum's and the mud's; which number
-    # each of the last three has depends on the level.
+    # Arrows: one per puddle, then the net's, the vacuum's and the mud's, under the
+    # names the level's controller and tools use.
     def above(p):
         return (p[0], p[1] + ARROW_LIFT)
 
     net_frame = (lv["net"][0] + NET_FRAME_OFFSET[0], lv["net"][1] + NET_FRAME_OFFSET[1])
     vacuum_head = (lv["vacuum"][0], lv["vacuum"][1] - TOOL_HEAD_DROP)
-    arrows = {k: above(p) for k, p in enumerate(spots, start=1)}
-    if number == 1:
-        arrows.update({3: above(net_frame), 4: above(lv["mud"]), 5: above(vacuum_head)})
-    elif number <= 3:
-        arrows.update({3: above(net_frame), 4: above(vacuum_head), 5: above(lv["mud"])})
-    else:
-        arrows.update({4: above(net_frame), 5: above(vacuum_head), 6: above(lv["mud"])})
-    # An arrow the level never shows waits over the pump.
-    for k in range(1, 7):
-        arrows.setdefault(k, above(lv["pump"]))
+    names = lv["arrows"]
+    if len(names["spots"]) != len(spots):
+        sys.exit(f"level {number}: {len(spots)} water spots but arrows for {len(names['spots'])}")
+    arrows = {name: above(p) for name, p in zip(names["spots"], spots)}
+    arrows.update({names["net"]: above(net_frame), names["vacuum"]: above(vacuum_head),
+                   names["mud"]: above(lv["mud"])})
+    arrow_names = [f"Arrow{k}" for k in range(1, ARROW_COUNT + 1)]
+    unknown = sorted(set(arrows) - set(arrow_names))
+    if unknown:
+        sys.exit(f"level {number}: the scenes have no arrow {', '.join(unknown)}")
     objects.append(instance("arrow", "Arrow", (0, 0)))
-    for k in range(1, 7):
-        objects.append(instance("arrow", f"Arrow{k}", arrows[k]))
+    for name in arrow_names:
+        # An arrow the level never shows waits over the pump.
+        objects.append(instance("arrow", name, arrows.get(name, above(lv["pump"]))))
 
     objects += [
         instance("clock_panel", "ClockPanel"),
@@ -399,16 +334,21 @@ def level_scene(number, lv):
         instance("hint_panel", "HintBG"),
         instance("tap_blocker", "ForHint"),
     ]
-    if lv["next"] is not None:
+    # A level that restarts by itself after a time-out has no replay button on its popup.
+    if lv["replay_button"]:
         objects.append(instance("popup", "Pop", child_overrides={"okbtn": target}))
-        objects.append(instance("next_button", "Next", (lv["next"][0], BUTTON_OFF_SCREEN_Y),
-                                **target))
     else:
         objects.append(instance("popup", "Pop", children=[]))
-        for name, image, operation, arrive in END_BUTTONS:
-            objects.append(instance("end_button", name, (arrive[0], BUTTON_OFF_SCREEN_Y),
-                                    sprite={"image": sprite_image(image)},
+    for name, operation, arrive in lv["end_buttons"]:
+        start = (arrive[0], BUTTON_OFF_SCREEN_Y)
+        if name == "Next":
+            objects.append(instance("next_button", name, start, **target))
+        elif name in END_BUTTON_IMAGES:
+            objects.append(instance("end_button", name, start,
+                                    sprite={"image": sprite_image(END_BUTTON_IMAGES[name])},
                                     tap_button={"target": controller, "operation": operation}))
+        else:
+            sys.exit(f"level {number}: no picture for the end button {name}")
     objects += [
         instance("sounds", "Sounds"),
         instance("award_particles", "Particles"),
@@ -420,8 +360,11 @@ def level_scene(number, lv):
     return {"objects": objects}
 
 
-def scene_path(number):
-    return SCENES / f"{number + 2:02d}_level_{number}.json"
+LEVEL_SCENE_FILE = re.compile(r"\d+_level_\d+\.json")
+
+
+def scene_path(lv):
+    return SCENES / f"{lv['scene']:02d}_level_{lv['number']}.json"
 
 
 def render(scene):
@@ -432,17 +375,68 @@ def render(scene):
     return text + "\n"
 
 
+def point(value):
+    # Floats throughout: the table writes 1.0 as 1, which would print as 1.
+    return (float(value[0]), float(value[1]))
+
+
+def read_level(entry):
+    """One level of the table in the form the layout reads."""
+    kinds = ("bin", "mop", "net", "vacuum", "pump", "pipe")
+    trash = entry["trash"]
+    return dict(
+        number=entry["level"], scene=entry["scene"], controller=entry["controller"],
+        trash=(trash["prefix"], trash["count"]), trash_tag=trash["tag"],
+        drop=tuple(float(v) for v in trash["drop"]),
+        leaves=(entry["leaves"]["prefix"], entry["leaves"]["count"]),
+        water_spots=entry["water_spots"],
+        things=(entry["things"]["prefix"], entry["things"]["count"]),
+        pool_water=entry["pool_water"], bin_own_children=entry["bin_own_children"],
+        **{kind: point(entry[kind]["at"]) for kind in kinds},
+        parked={kind: point(entry[kind]["parked"]) for kind in kinds},
+        buttons=[point(p) for p in entry["stage_buttons"]],
+        end_buttons=[(b["name"], b["operation"], point(b["at"])) for b in entry["end_buttons"]],
+        replay_button=entry["replay_button"], arrows=entry["arrows"],
+        mud=point(entry["mud"]), plant=point(entry["plant"]))
+
+
+def read_table(program):
+    """The levels as the game's table gives them, level 1 first."""
+    if not Path(program).is_file():
+        sys.exit(f"{program}: not found; build the project first (scripts/build)")
+    run = subprocess.run([str(program)], capture_output=True, text=True, check=False)
+    if run.returncode != 0:
+        sys.exit(f"{program}: {run.stderr.strip() or f'exit code {run.returncode}'}")
+    try:
+        entries = json.loads(run.stdout)["levels"]
+        return [read_level(entry) for entry in entries]
+    except (ValueError, KeyError, TypeError, IndexError) as fault:
+        sys.exit(f"{program}: unreadable level table: {fault!r}")
+
+
 def main():
-    check = "--check" in sys.argv[1:]
+    parser = argparse.ArgumentParser(description="Writes the level scenes from the level table.")
+    parser.add_argument("--check", action="store_true",
+                        help="only verify that the scenes on disk are what the table makes")
+    parser.add_argument("--table", default=DEFAULT_TABLE_PROGRAM,
+                        help="the program that writes the level table")
+    args = parser.parse_args()
     stale = []
-    for number, lv in enumerate(LEVELS, start=1):
-        text = render(level_scene(number, lv))
-        path = scene_path(number)
-        if check:
+    made = set()
+    for lv in read_table(args.table):
+        text = render(level_scene(lv))
+        path = scene_path(lv)
+        made.add(path.name)
+        if args.check:
             if not path.exists() or path.read_text() != text:
                 stale.append(path.name)
         else:
             path.write_text(text)
+    # A level scene no level makes any more would still be loaded by its number.
+    extra = sorted(p.name for p in SCENES.iterdir()
+                   if LEVEL_SCENE_FILE.fullmatch(p.name) and p.name not in made)
+    if extra:
+        sys.exit("not made by the level table: " + ", ".join(extra) + " (remove them)")
     if stale:
         sys.exit("out of date: " + ", ".join(stale) + " (run scripts/make_level_scenes.py)")
 

@@ -18,8 +18,8 @@
 #include "game/menus/main_menu.hpp"
 #include "game/menus/selection_s.hpp"
 #include "game/state/sound_controller.hpp"
-// Level controller headers.
-#include "game/levels/levels.hpp"
+// The level controllers' list.
+#include "game/levels/level_classes.hpp"
 // Tool headers.
 #include "game/tools/drag.hpp"
 #include "game/tools/level1_drag.hpp"
@@ -64,16 +64,7 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<RewardedVideo>("RewardedVideo");
   registry.add<AdsCallingDemo>("AdsCallingDemo");
   // Level controllers.
-  registry.add<Level1>("Level1");
-  registry.add<Level2>("Level2");
-  registry.add<Level3>("Level3");
-  registry.add<Level4>("Level4");
-  registry.add<Level5>("Level5");
-  registry.add<Level6>("Level6");
-  registry.add<Level7>("Level7");
-  registry.add<Level8>("Level8");
-  registry.add<Level9>("Level9");
-  registry.add<Level10>("Level10");
+  for (const LevelClass& level : level_classes()) level.add(registry, std::string(level.name));
   // Tools.
   registry.add<Drag>("Drag");
   registry.add<Level1Drag>("Level1Drag");

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 
+#include "game/state/scene_numbers.hpp"
 #include "platform/math/vec.hpp"
 
 namespace test {
@@ -47,5 +49,8 @@ inline const LevelScene kLevelScenes[] = {
     {10, "du",   8, "trash10", "P",  6, 3, "Ad", 11, "WaterL", 1, {-1.48f, -2.09f}, {-2.25f, -0.7f, -2.2f, -0.39f}, 310},
 };
 // clang-format on
+
+// A level the game has and this table lacks would go untested.
+static_assert(std::size(kLevelScenes) == game::kLevelCount, "one row per level of the game");
 
 }  // namespace test

@@ -160,10 +160,12 @@ int check_menu(const std::filesystem::path& content_dir, const SceneNeeds& scene
 
 int check_content(const std::filesystem::path& content_dir, std::ostream& out) {
   int faults = 0;
-  for (const SceneNeeds& scene : menu_requirements()) faults += check_menu(content_dir, scene, out);
+  const std::vector<SceneNeeds> menus = menu_requirements();
+  for (const SceneNeeds& scene : menus) faults += check_menu(content_dir, scene, out);
   for (int level = 1; level <= kLevelCount; ++level) faults += check_level(content_dir, level, out);
   if (faults == 0) {
-    out << "Content check passed: 3 menu scenes and " << kLevelCount << " level scenes\n";
+    out << "Content check passed: " << menus.size() << " menu scenes and " << kLevelCount
+        << " level scenes\n";
     return 0;
   }
   out << "Content check failed: " << faults << " fault(s)\n";

@@ -50,8 +50,8 @@ std::vector<Requirement> level_requirements(int level) {
   needs.add(scene.controller, K::Behaviour, scene.controller);
 
   // The monitor counts children: the bin and the net start with their own.
-  needs.children(names::kBasket, monitor.trash.basket_children - scene.trash_count);
-  needs.children(names::kNet, monitor.net.net_children - scene.leaf_count);
+  needs.children(names::kBasket, scene.bin_own_children);
+  needs.children(names::kNet, kNetOwnChildren);
   needs.numbered(scene.trash_prefix, scene.trash_count, K::Object);
   needs.numbered(scene.replace_prefix, scene.replace_count, K::Object);
   needs.numbered(scene.leaf_prefix, scene.leaf_count, K::Collider);

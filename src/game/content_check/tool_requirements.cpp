@@ -1,19 +1,17 @@
 #include "game/content_check/tool_requirements.hpp"
 
-#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 
+#include "game/content_check/tool_variant.hpp"
 #include "game/levels/level_table.hpp"
-#include "game/registry.hpp"
 #include "game/tools/mop_drag.hpp"
 #include "game/tools/net_drag.hpp"
 #include "game/tools/object_replacement.hpp"
 #include "game/tools/replacement_levels.hpp"
 #include "game/tools/trash_levels.hpp"
 #include "game/tools/vaccume_drag.hpp"
-#include "platform/core/behaviour_registry.hpp"
 
 namespace game {
 
@@ -35,20 +33,6 @@ class ToolNeeds {
   std::vector<Requirement> list_;
 };
 
-// The tool variant a level attaches, made from its registered name so the
-// check reads the same values the variant uses in play.
-template <class Tool>
-std::unique_ptr<Tool> variant(std::string_view class_name) {
-  static const platform::BehaviourRegistry registry = [] {
-    platform::BehaviourRegistry r;
-    register_behaviours(r);
-    return r;
-  }();
-  std::unique_ptr<platform::Behaviour> made = registry.create(class_name);
-  if (dynamic_cast<Tool*>(made.get()) == nullptr) return nullptr;
-  return std::unique_ptr<Tool>(static_cast<Tool*>(made.release()));
-}
-
 void trash_needs(ToolNeeds& needs, int level) {
   const TrashLevel& row = trash_levels().at(static_cast<std::size_t>(level - 1));
   for (int k = 1; k <= row.count; ++k) {
@@ -56,7 +40,7 @@ void trash_needs(ToolNeeds& needs, int level) {
     needs.add(trash_piece_name(row, k), K::Collider);
   }
   needs.add("Basket", K::Object);
-  needs.add(row.controller, K::Behaviour, row.controller);
+  needs.add(std::string(row.controller), K::Behaviour, std::string(row.controller));
   needs.add("trashS", K::Audio);
   needs.add("task", K::Audio);
   needs.add("Particle3", K::Particles);
@@ -68,7 +52,7 @@ void mop_needs(ToolNeeds& needs, const LevelScene& scene) {
   needs.add("MopCollider", K::Behaviour, "MopCollider");
   needs.add("MopCollider", K::Collider);
   needs.add("MopSound", K::Audio);
-  if (auto mop = variant<MopTool>(scene.mop_drag)) {
+  if (auto mop = tool_variant<MopTool>(scene.mop_drag)) {
     for (const MopTool::WaterSpot& spot : mop->spots()) {
       needs.add(spot.spot, K::Sprite);
       needs.add(spot.spot, K::Collider);
@@ -84,7 +68,7 @@ void net_needs(ToolNeeds& needs, const LevelScene& scene) {
   needs.add("NetCollider", K::Collider);
   needs.add("poolS", K::Audio);
   needs.add("watr", K::Particles);
-  if (auto net = variant<NetTool>(scene.net_drag)) needs.add(net->arrow(), K::Sprite);
+  if (auto net = tool_variant<NetTool>(scene.net_drag)) needs.add(net->arrow(), K::Sprite);
 }
 
 void vacuum_needs(ToolNeeds& needs, const LevelScene& scene) {
@@ -96,21 +80,22 @@ void vacuum_needs(ToolNeeds& needs, const LevelScene& scene) {
   needs.add("click", K::Audio);
   needs.add("VaccumeSound", K::Audio);
   needs.add("Arrow4", K::Sprite);
-  if (auto vacuum = variant<VaccumeTool>(scene.vacuum_drag)) {
+  if (auto vacuum = tool_variant<VaccumeTool>(scene.vacuum_drag)) {
     needs.add(vacuum->arrows().tool, K::Sprite);
     needs.add(vacuum->arrows().mud, K::Sprite);
   }
 }
 
 void replacement_needs(ToolNeeds& needs, const LevelScene& scene) {
-  const auto replace = variant<ObjectReplacement>(scene.replace_drag);
+  const auto replace = tool_variant<ObjectReplacement>(scene.replace_drag);
   if (!replace) return;
   const ReplacementLevel& row = replace->level_row();
-  needs.add("Level" + std::to_string(row.level), K::Behaviour, "Level" + std::to_string(row.level));
+  const std::string controller(level_data(row.level).scene.controller);
+  needs.add(controller, K::Behaviour, controller);
   needs.add("click", K::Audio);
   needs.add("task", K::Audio);
   for (std::size_t k = 1; k <= row.schedule.size(); ++k) {
-    const std::string name = row.prefix + std::to_string(k);
+    const std::string name = std::string(row.prefix) + std::to_string(k);
     needs.add(name, K::Sprite);
     needs.add(name, K::Collider);
     needs.add(name + "a", K::Sprite);

@@ -11,9 +11,11 @@
 
 namespace game {
 
-// The values in which the ten levels differ, one row per level. The shared
-// design in LevelController reads everything level-specific from here, and
-// the content check takes the scene names it requires from the same rows.
+// The values in which the levels differ, one row per level. The shared
+// design in LevelController reads everything level-specific from here, the
+// tools' level tables take their names and counts from the same rows, the
+// content check takes the scene names it requires from them, and the level
+// scenes are generated from them (scripts/make_level_scenes.py).
 
 /// Every award but one is 10 points (the level tables give the exception).
 inline constexpr int kAward = 10;
@@ -59,17 +61,21 @@ struct NextStage {
   float delay = 0;
 };
 
+/// "Net"'s own parts (head, mesh, shadow and rim): every level's net holds
+/// them besides the leaves it catches.
+inline constexpr int kNetOwnChildren = 4;
+
 /// The level's scene objects and the behaviours its stages attach.
 struct LevelScene {
-  std::string_view controller;  ///< object and behaviour name, "Level1" ...
   std::string_view trash_prefix;
   int trash_count = 0;
   std::string_view leaf_prefix;
   int leaf_count = 0;
   int water_spots = 0;  ///< "WaterSpot1" up to this number
   std::string_view replace_prefix;
-  int replace_count = 0;
   std::string_view pool_water;
+  /// "Basket"'s own pictures, there before any trash goes in.
+  int bin_own_children = 0;
   std::string_view mop_drag;
   std::string_view net_drag;
   std::string_view vacuum_drag;
@@ -80,6 +86,15 @@ struct LevelScene {
   /// The level's pair in the shared state: objects released, objects put back.
   std::int32_t GameManager::*released = nullptr;
   std::int32_t GameManager::*returned = nullptr;
+
+  // Taken from the other tables when the level rows are assembled.
+  std::string_view controller = {};  ///< object and behaviour name, from the level classes
+  int replace_count = 0;             ///< one object per entry of the placement schedule
+
+  /// "Basket"'s children once every piece of trash is in.
+  [[nodiscard]] int full_bin() const { return bin_own_children + trash_count; }
+  /// "Net"'s children once every leaf is caught.
+  [[nodiscard]] int full_net() const { return kNetOwnChildren + leaf_count; }
 };
 
 struct StartUp {
@@ -120,8 +135,9 @@ struct RefillStage {
 
 // The per-frame progress monitor's tests.
 
+// The trash and net tests wait for LevelScene::full_bin() and full_net().
+
 struct TrashTest {
-  int basket_children = 0;
   Move bin_exit;
   Cheer cheer;
 };
@@ -134,7 +150,6 @@ struct MopTest {
 };
 
 struct NetTest {
-  int net_children = 0;
   Move exit;
   Cheer cheer;
   NextStage next;
@@ -170,6 +185,30 @@ struct LevelEnd {
   std::optional<int> unlocks;
 };
 
+/// What one placement of the replacement stage plays: the sound
+/// "task<sound>", the particles "Particle<particles>", and "Particle33" as
+/// well when marked.
+struct PlacementCue {
+  int sound;
+  int particles;
+  bool with_particle33;
+};
+
+/// What the last placement of a level asks of its controller.
+enum class AfterLastPlacement { PipeCome, NextCome, Nothing };
+
+struct Placements {
+  /// Entry k - 1 is played by placement k; its size is the number of objects.
+  std::vector<PlacementCue> schedule;
+  AfterLastPlacement after_last = AfterLastPlacement::NextCome;
+};
+
+/// Where the scene generator lays out what the game finds only by name.
+struct SceneLayout {
+  Point mud;    ///< "MudL" on the pool floor
+  Point plant;  ///< the foot of "plant", the potted palm
+};
+
 struct LevelData {
   int level = 0;
   LevelScene scene;
@@ -180,7 +219,9 @@ struct LevelData {
   RefillStage refill;
   bool logs_release_count = false;
   Monitor monitor;
+  Placements placements;
   LevelEnd end;
+  SceneLayout layout;
 };
 
 }  // namespace game

@@ -51,12 +51,12 @@ void LevelController::update() {
 }
 
 void LevelController::trash_test() {
-  const TrashTest& test = data_->monitor.trash;
   if (check ||
-      child_count(engine(), names::kBasket) != static_cast<std::size_t>(test.basket_children)) {
+      child_count(engine(), names::kBasket) != static_cast<std::size_t>(data_->scene.full_bin())) {
     return;
   }
   check = true;
+  const TrashTest& test = data_->monitor.trash;
   move_to(names::kBasket, test.bin_exit, "MopTrue");
   play(test.cheer);
 }
@@ -84,11 +84,12 @@ void LevelController::mop_test() {
 }
 
 void LevelController::net_test() {
-  const NetTest& test = data_->monitor.net;
-  if (check3 || child_count(engine(), names::kNet) != static_cast<std::size_t>(test.net_children)) {
+  if (check3 ||
+      child_count(engine(), names::kNet) != static_cast<std::size_t>(data_->scene.full_net())) {
     return;
   }
   check3 = true;
+  const NetTest& test = data_->monitor.net;
   platform::Engine& e = engine();
   move_to(names::kNet, test.exit, sent_on_exit(test.next));
   hide(e, data_->scene.net_arrow);

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 
+#include "game/levels/level_classes.hpp"
+
 namespace game {
 
 namespace {
-// The one level whose replacement stage logs each release.
+// The one level whose replacement stage writes its counters to the log.
 constexpr int kLevelLoggingReleases = 1;
 
 std::array<LevelData, kLevelCount> assemble() {
@@ -14,6 +16,7 @@ std::array<LevelData, kLevelCount> assemble() {
     LevelData& row = rows.at(i);
     row.level = static_cast<int>(i) + 1;
     row.scene = scene_rows().at(i);
+    row.scene.controller = level_classes().at(i).name;
     row.start_up = start_up_rows().at(i);
     row.trash_landing = trash_landing_rows().at(i);
     row.entries = tool_entry_rows().at(i);
@@ -21,7 +24,10 @@ std::array<LevelData, kLevelCount> assemble() {
     row.refill = refill_rows().at(i);
     row.logs_release_count = row.level == kLevelLoggingReleases;
     row.monitor = monitor_rows().at(i);
+    row.placements = placement_rows().at(i);
+    row.scene.replace_count = static_cast<int>(row.placements.schedule.size());
     row.end = end_rows().at(i);
+    row.layout = layout_rows().at(i);
   }
   return rows;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "game/state/scene_numbers.hpp"
+
 namespace platform {
-class Engine;
 class GameObject;
 }  // namespace platform
 
@@ -29,24 +29,23 @@ struct Point2 {
 };
 
 /// One level's trash: how its pieces are named and tagged, where the bin
-/// accepts them, and the controller operation that drops them in.
+/// accepts them, and the controller operation that drops them in. The names,
+/// the count and the controller come from the level table.
 struct TrashLevel {
-  const char* prefix;  ///< piece k is named prefix + k, k = 1 .. count
+  std::string_view prefix;  ///< piece k is named prefix + k, k = 1 .. count
   int count;
   const char* tag;
   Point2 arrow;    ///< guidance arrow point over the bin
   OpenRect bin;    ///< acceptance rectangle
   Point2 landing;  ///< landing point, local to "Basket"
   int landed_sorting_order;
-  const char* controller;  ///< the level controller's object
+  std::string_view controller;  ///< the level controller's object
   /// Calls the controller's landing operation (T1Move ... T10Move).
   void (*land)(platform::GameObject& controller, platform::GameObject& piece);
 };
 
-inline constexpr std::size_t kTrashLevelCount = 10;
-
-/// The ten levels' rows, level 1 first.
-[[nodiscard]] const std::array<TrashLevel, kTrashLevelCount>& trash_levels();
+/// Every level's row, level 1 first.
+[[nodiscard]] const std::array<TrashLevel, kLevelCount>& trash_levels();
 
 /// The level whose piece names include `name`, or none.
 [[nodiscard]] const TrashLevel* trash_level_of_name(std::string_view name);

@@ -1,0 +1,172 @@
+#include "game/content_check/level_table_export.hpp"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "game/content_check/tool_variant.hpp"
+#include "game/levels/level_table.hpp"
+#include "game/tools/mop_drag.hpp"
+#include "game/tools/trash_levels.hpp"
+#include "game/tools/vaccume_drag.hpp"
+
+namespace game {
+
+namespace {
+
+// Values are built as JSON text; the names in the tables are plain
+// identifiers, so quoting needs no more than the two escapes JSON requires.
+
+std::string number(float value) {
+  std::array<char, 32> digits{};
+  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc{}) throw std::logic_error("unprintable number in the level table");
+  return {digits.data(), end};
+}
+
+std::string number(int value) {
+  return std::to_string(value);
+}
+
+std::string text(std::string_view value) {
+  std::string quoted = "\"";
+  for (const char c : value) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string joined(const std::vector<std::string>& parts, char open, char close) {
+  std::string all(1, open);
+  for (const std::string& part : parts) {
+    if (all.size() > 1) all += ", ";
+    all += part;
+  }
+  return all + close;
+}
+
+std::string list(const std::vector<std::string>& values) {
+  return joined(values, '[', ']');
+}
+
+std::string point(Point p) {
+  return list({number(p.x), number(p.y)});
+}
+
+/// A JSON object written field by field, in the order given.
+class Object {
+ public:
+  Object& add(std::string_view key, std::string value) {
+    fields_.push_back(text(key) + ": " + std::move(value));
+    return *this;
+  }
+  [[nodiscard]] std::string str() const { return joined(fields_, '{', '}'); }
+
+ private:
+  std::vector<std::string> fields_;
+};
+
+std::string named(std::string_view prefix, int count) {
+  return Object().add("prefix", text(prefix)).add("count", number(count)).str();
+}
+
+/// A tool (or the bin) comes to rest at `at` and leaves to `parked` when its stage is over.
+std::string resting(Point at, Point parked) {
+  return Object().add("at", point(at)).add("parked", point(parked)).str();
+}
+
+template <class Tool>
+std::unique_ptr<Tool> variant_of(int level, std::string_view class_name) {
+  auto tool = tool_variant<Tool>(class_name);
+  if (!tool) {
+    throw std::logic_error("level " + std::to_string(level) + ": '" + std::string(class_name) +
+                           "' is not a registered tool variant");
+  }
+  return tool;
+}
+
+std::string arrows(const LevelData& data) {
+  std::vector<std::string> spots;
+  for (const MopTool::WaterSpot& spot :
+       variant_of<MopTool>(data.level, data.scene.mop_drag)->spots()) {
+    spots.push_back(text(spot.arrow));
+  }
+  const auto vacuum = variant_of<VaccumeTool>(data.level, data.scene.vacuum_drag);
+  return Object()
+      .add("spots", list(spots))
+      .add("net", text(data.scene.net_arrow))
+      .add("vacuum", text(data.scene.vacuum_arrow))
+      .add("mud", text(vacuum->arrows().mud))
+      .str();
+}
+
+std::string end_buttons(const LevelEnd& end) {
+  std::vector<std::string> buttons;
+  for (const EndButton& button : end.buttons) {
+    buttons.push_back(Object()
+                          .add("name", text(button.name))
+                          .add("operation", text(button.operation))
+                          .add("at", point(button.target))
+                          .str());
+  }
+  return list(buttons);
+}
+
+std::string level_entry(const LevelData& data, const TrashLevel& trash) {
+  const LevelScene& scene = data.scene;
+  const Monitor& monitor = data.monitor;
+  const OpenRect& drop = trash.bin;
+  std::vector<std::string> stage_buttons;
+  for (const Move& leave : monitor.vacuum.stage_buttons) stage_buttons.push_back(point(leave.to));
+  return Object()
+      .add("level", number(data.level))
+      .add("scene", number(scene_of_level(data.level)))
+      .add("controller", text(scene.controller))
+      .add("trash", Object()
+                        .add("prefix", text(scene.trash_prefix))
+                        .add("count", number(scene.trash_count))
+                        .add("tag", text(trash.tag))
+                        .add("drop", list({number(drop.x_min), number(drop.x_max),
+                                           number(drop.y_min), number(drop.y_max)}))
+                        .str())
+      .add("leaves", named(scene.leaf_prefix, scene.leaf_count))
+      .add("water_spots", number(scene.water_spots))
+      .add("things", named(scene.replace_prefix, scene.replace_count))
+      .add("pool_water", text(scene.pool_water))
+      .add("bin_own_children", number(scene.bin_own_children))
+      .add("bin", resting(data.start_up.bin_target, monitor.trash.bin_exit.to))
+      .add("mop", resting(data.entries.mop, monitor.mop.exit.to))
+      .add("net", resting(data.entries.net, monitor.net.exit.to))
+      .add("vacuum", resting(data.entries.vacuum, monitor.vacuum.exit.to))
+      .add("pump", resting(data.pump.entry, data.pump.exit))
+      .add("pipe", resting(data.refill.entry, data.refill.exit))
+      .add("arrows", arrows(data))
+      .add("stage_buttons", list(stage_buttons))
+      .add("end_buttons", end_buttons(data.end))
+      .add("replay_button", data.end.restarts_by_itself ? "false" : "true")
+      .add("mud", point(data.layout.mud))
+      .add("plant", point(data.layout.plant))
+      .str();
+}
+
+}  // namespace
+
+void export_level_table(std::ostream& out) {
+  out << "{\"levels\": [\n";
+  for (int level = 1; level <= kLevelCount; ++level) {
+    const auto index = static_cast<std::size_t>(level - 1);
+    out << level_entry(level_data(level), trash_levels().at(index))
+        << (level < kLevelCount ? ",\n" : "\n");
+  }
+  out << "]}\n";
+}
+
+}  // namespace game
