@@ -1,6 +1,7 @@
 #include "game/tools/object_replacement.hpp"
 
 #include "game/levels/level_controller.hpp"
+#include "game/levels/level_table.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_access.hpp"
 #include "game/tools/drag_motion.hpp"
@@ -94,7 +95,7 @@ void ObjectReplacement::place_sprites(const std::string& first_object,
 void ObjectReplacement::after_placement(int placed) {
   const int objects = static_cast<int>(level_.schedule.size());
   if (placed > objects) return;
-  platform::GameObject& holder = engine().object("Level" + std::to_string(level_.level));
+  platform::GameObject& holder = engine().object(level_data(level_.level).controller);
   auto* controller = holder.find<LevelController>();
   if (controller == nullptr) {
     if (!holder.is_stand_in()) engine().report_missing(holder.name() + ": level controller");
