@@ -95,7 +95,7 @@ void ObjectReplacement::place_sprites(const std::string& first_object,
 void ObjectReplacement::after_placement(int placed) {
   const int objects = static_cast<int>(level_.schedule.size());
   if (placed > objects) return;
-  platform::GameObject& holder = engine().object(level_data(level_.level).controller);
+  platform::GameObject& holder = engine().object(level_data(level_.level).scene.controller);
   auto* controller = holder.find<LevelController>();
   if (controller == nullptr) {
     if (!holder.is_stand_in()) engine().report_missing(holder.name() + ": level controller");
