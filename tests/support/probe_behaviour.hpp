@@ -49,7 +49,7 @@ class Probe : public platform::Behaviour {
     note("exit " + other.object().name());
   }
   void read_fields(platform::FieldReader& fields) override {
-    partner = fields.object("partner");
+    partner = fields.object("partner").get();
     record_updates = fields.flag("record_updates", record_updates);
   }
 

@@ -7,19 +7,17 @@
 #include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/ref.hpp"
 
 namespace game {
 
-/// An ad event handler that calls `handler` on `owner`, found again by its id
-/// when the event comes: an ad outlives the behaviour that asked for it, and
-/// the event of a behaviour that has gone reaches nothing.
+/// An ad event handler that calls `handler` on `owner`, found again through a
+/// handle when the event comes: an ad outlives the behaviour that asked for
+/// it, and the event of a behaviour that has gone reaches nothing.
 template <class T>
 platform::AdEventHandler ad_handler(T& owner, void (T::*handler)(const platform::AdEventArgs&)) {
-  platform::Engine& engine = owner.engine();
-  const platform::ComponentId id = owner.id();
-  return [&engine, id, handler](const platform::AdEventArgs& args) {
-    auto* target = dynamic_cast<T*>(engine.find_behaviour(id));
-    if (target != nullptr && !target->object().removed()) (target->*handler)(args);
+  return [target = platform::Ref<T>(&owner), handler](const platform::AdEventArgs& args) {
+    if (T* live = target.get()) (live->*handler)(args);
   };
 }
 

@@ -45,9 +45,7 @@ MobAdsStatics& MobAdsNetwork::statics(platform::Engine& engine) {
 }
 
 MobAdsNetwork* MobAdsNetwork::live_instance(platform::Engine& engine) {
-  const platform::ComponentId id = statics(engine).instance;
-  auto* manager = dynamic_cast<MobAdsNetwork*>(engine.find_behaviour(id));
-  return manager != nullptr && !manager->object().removed() ? manager : nullptr;
+  return statics(engine).instance.get();
 }
 
 MobAdsNetwork* MobAdsNetwork::instance(platform::Engine& engine) {
@@ -89,7 +87,7 @@ void MobAdsNetwork::awake() {
   platform::Engine& e = engine();
   if (live_instance(e) == nullptr) {
     e.keep_across_loads(object());
-    statics(e).instance = id();
+    statics(e).instance = platform::Ref<MobAdsNetwork>(this);
   } else {
     // The main menu loaded again: the first manager goes on, this copy goes now.
     e.destroy_now(object());
@@ -129,9 +127,8 @@ void MobAdsNetwork::InitializeAds() {
   ads.set_mediated_network_gdpr_consent(consent);
   ads.set_adcolony_gdpr_required(consent);
   ads.set_adcolony_gdpr_consent_string(consent ? "1" : "0");
-  ads.initialize([&e, manager = id()] {
-    auto* m = dynamic_cast<MobAdsNetwork*>(e.find_behaviour(manager));
-    if (m != nullptr && !m->object().removed()) m->HandleInitializationComplete();
+  ads.initialize([manager = platform::Ref<MobAdsNetwork>(this)] {
+    if (MobAdsNetwork* m = manager.get()) m->HandleInitializationComplete();
   });
   ads.set_ios_app_pause_on_background(true);
 }

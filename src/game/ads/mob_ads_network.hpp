@@ -11,7 +11,7 @@
 #include "platform/ads/ad_request.hpp"
 #include "platform/ads/ad_types.hpp"
 #include "platform/core/behaviour.hpp"
-#include "platform/core/ids.hpp"
+#include "platform/core/ref.hpp"
 
 namespace platform {
 class Engine;
@@ -22,11 +22,13 @@ namespace game {
 /// The visibility of the banner that the game last asked for.
 enum class BannerStatus { Show = 0, Hide = 1 };
 
+class MobAdsNetwork;
+
 /// The ad manager's class-wide state: the singleton and the current ad of
 /// each kind. It lives for the whole run, whichever copy of the manager runs.
 struct MobAdsStatics {
-  /// The singleton's behaviour id; 0 until the first manager is created.
-  platform::ComponentId instance = 0;
+  /// The singleton; empty until the first manager is created.
+  platform::Ref<MobAdsNetwork> instance;
   std::optional<platform::AdHandle> bannerView;
   std::optional<platform::AdHandle> interstitial;
   std::optional<platform::AdHandle> rewardedAd;

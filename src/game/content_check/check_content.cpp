@@ -101,9 +101,9 @@ int check_controller_texts(const Engine& engine, std::string_view controller,
     out << file << ": object '" << controller << "': field '" << field << "' names no text mesh\n";
     ++faults;
   };
-  report(level->minute, "minute");
-  report(level->second, "second");
-  report(level->score, "score");
+  report(level->minute.get(), "minute");
+  report(level->second.get(), "second");
+  report(level->score.get(), "score");
   return faults;
 }
 

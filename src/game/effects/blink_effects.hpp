@@ -1,10 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.hpp"
-
-namespace platform {
-class GameObject;
-}
+#include "platform/core/ref.hpp"
 
 namespace game {
 
@@ -31,7 +28,7 @@ class ReadyEffect : public platform::Behaviour {
   void start() override;
 
   /// Set by the scene; nothing reads it.
-  platform::GameObject* red = nullptr;
+  platform::Ref<platform::GameObject> red;
 
  private:
   platform::Routine blink();

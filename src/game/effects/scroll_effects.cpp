@@ -70,8 +70,8 @@ void bgScrollling::read_fields(platform::FieldReader& fields) {
 }
 
 void bgScrollling::start() {
-  material_ = &object().get<platform::MeshRenderer>().shared_material();
-  savedOffset = material_->texture_offset(kMainTexture);
+  material_name_ = object().get<platform::MeshRenderer>().material;
+  savedOffset = material().texture_offset(kMainTexture);
   for (const std::string_view name : kScrollParticles) {
     auto& particles = engine().object(name).get<platform::ParticleSystem>();
     particles.sorting_order = kScrollParticleOrder;
@@ -82,12 +82,16 @@ void bgScrollling::start() {
 void bgScrollling::update() {
   const auto x = static_cast<float>(repeat(engine().time().time * speed, kTextureWidth));
   engine().log().info("X1 :" + number_text(x));
-  material_->set_texture_offset(kMainTexture, {x, 0});
+  material().set_texture_offset(kMainTexture, {x, 0});
 }
 
 void bgScrollling::on_disable() {
   // A behaviour disabled before its start-up ran has nothing to put back.
-  if (material_ != nullptr) material_->set_texture_offset(kMainTexture, savedOffset);
+  if (material_name_) material().set_texture_offset(kMainTexture, savedOffset);
+}
+
+platform::Material& bgScrollling::material() const {
+  return engine().run_singleton<platform::MaterialLibrary>().get(*material_name_);
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/core/behaviour.hpp"
 #include "platform/math/vec.hpp"
 
@@ -53,7 +56,11 @@ class bgScrollling : public platform::Behaviour {  // NOLINT(readability-identif
   platform::Vec2 savedOffset{};
 
  private:
-  platform::Material* material_ = nullptr;  ///< set at start-up; lives for the run
+  /// The scrolled material. The run's material library owns it; it is found
+  /// there again by the name recorded at start-up, so no pointer into the
+  /// library is kept. Unset before start-up.
+  std::optional<std::string> material_name_;
+  [[nodiscard]] platform::Material& material() const;
 };
 
 }  // namespace game

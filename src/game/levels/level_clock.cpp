@@ -26,12 +26,12 @@ platform::Routine LevelController::SecondPlus() {
   co_await platform::wait_seconds(kStepSeconds);
   if (s > 0) {
     --s;
-    if (second != nullptr) second->text = std::to_string(s);
+    show_number(second, kSecondField, s);
   } else if (m >= 0) {
     // The seconds text keeps showing 0 until the next step shows 59.
     --m;
     s = kSecondsPerMinuteStep;
-    if (minute != nullptr) minute->text = std::to_string(m);
+    show_number(minute, kMinuteField, m);
   } else {
     // Only reached when the monitor has not timed the level out first.
     s = 0;

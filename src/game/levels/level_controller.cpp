@@ -29,9 +29,9 @@ const LevelData& LevelController::data() const {
 }
 
 void LevelController::read_fields(platform::FieldReader& fields) {
-  minute = fields.text_mesh("minute");
-  second = fields.text_mesh("second");
-  score = fields.text_mesh("score");
+  minute = fields.text_mesh(kMinuteField);
+  second = fields.text_mesh(kSecondField);
+  score = fields.text_mesh(kScoreField);
 }
 
 const platform::OperationTable& LevelController::operations() const {
@@ -84,8 +84,8 @@ void LevelController::start() {
   p1 = p2 = false;
   W1 = W2 = W3 = false;
   show_clock();
-  if (score != nullptr) score->text = std::to_string(sc);
-  if (minute == nullptr || second == nullptr || score == nullptr) {
+  show_number(score, kScoreField, sc);
+  if (minute.empty() || second.empty() || score.empty()) {
     e.log().error(std::string(scene.controller) +
                   ": the clock and score texts (minute, second, score) are not all set");
   }
@@ -160,8 +160,13 @@ void LevelController::hand_over(const NextStage& next) {
 }
 
 void LevelController::show_clock() {
-  if (minute != nullptr) minute->text = std::to_string(m);
-  if (second != nullptr) second->text = std::to_string(s);
+  show_number(minute, kMinuteField, m);
+  show_number(second, kSecondField, s);
+}
+
+void LevelController::show_number(const platform::Ref<platform::TextMesh>& text,
+                                  std::string_view field, int value) {
+  if (platform::TextMesh* t = text.get_or_report(*this, field)) t->text = std::to_string(value);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/core/ref.hpp"
 #include "platform/time/routine.hpp"
 
 namespace platform {
@@ -88,15 +89,20 @@ class LevelController : public platform::Behaviour {
   bool W1 = false;
   bool W2 = false;
   bool W3 = false;
-  platform::TextMesh* minute = nullptr;
-  platform::TextMesh* second = nullptr;
-  platform::TextMesh* score = nullptr;
+  platform::Ref<platform::TextMesh> minute;
+  platform::Ref<platform::TextMesh> second;
+  platform::Ref<platform::TextMesh> score;
   int m = 0;
   int s = 0;
   int sc = 0;
   bool mb = false;
 
  private:
+  // The scene's names of the clock and score text fields.
+  static constexpr std::string_view kMinuteField = "minute";
+  static constexpr std::string_view kSecondField = "second";
+  static constexpr std::string_view kScoreField = "score";
+
   GameManager& state();
   void add_score(int points);
   /// Starts a move tween of a named object; `then` (if any) comes back here.
@@ -107,6 +113,10 @@ class LevelController : public platform::Behaviour {
   /// where the tool's exit tween starts).
   void hand_over(const NextStage& next);
   void show_clock();
+  /// Writes `value` into the text of a clock or score field while that text
+  /// is there; a text that has gone is logged once and skipped.
+  void show_number(const platform::Ref<platform::TextMesh>& text, std::string_view field,
+                   int value);
 
   // The monitor's steps, in the order it runs them each frame.
   void trash_test();

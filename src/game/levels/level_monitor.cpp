@@ -130,7 +130,7 @@ void LevelController::time_out_test() {
 }
 
 void LevelController::show_score() {
-  if (score != nullptr) score->text = std::to_string(state().ScoreCounter);
+  show_number(score, kScoreField, state().ScoreCounter);
 }
 
 void LevelController::award_water_spots() {

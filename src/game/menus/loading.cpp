@@ -1,5 +1,7 @@
 #include "game/menus/loading.hpp"
 
+#include <string_view>
+
 #include "game/ads/mob_ads_network.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_numbers.hpp"
@@ -14,10 +16,11 @@ namespace {
 constexpr float kLoadingAspect = 1.5f;
 // Fill added each frame: the bar fills in about 167 frames.
 constexpr float kFillPerFrame = 0.006f;
+constexpr std::string_view kSliderField = "slider";
 }  // namespace
 
 void Loading::read_fields(platform::FieldReader& fields) {
-  slider = fields.slider("slider");
+  slider = fields.slider(kSliderField);
 }
 
 void Loading::start() {
@@ -27,9 +30,11 @@ void Loading::start() {
 void Loading::update() {
   platform::Engine& e = engine();
   e.display().set_orientation(platform::Display::Orientation::LandscapeLeft);
-  if (!isOK || slider == nullptr) return;
-  if (slider->value() < 1.0f) {
-    slider->set_value(slider->value() + kFillPerFrame);
+  if (!isOK) return;
+  platform::Slider* bar = slider.get_or_report(*this, kSliderField);
+  if (bar == nullptr) return;
+  if (bar->value() < 1.0f) {
+    bar->set_value(bar->value() + kFillPerFrame);
     return;
   }
   e.log().info("else");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.hpp"
+#include "platform/core/ref.hpp"
 
 namespace platform {
 class Slider;
@@ -16,7 +17,7 @@ class Loading : public platform::Behaviour {
   void start() override;
   void update() override;
 
-  platform::Slider* slider = nullptr;
+  platform::Ref<platform::Slider> slider;
   /// True until the level has been asked for.
   bool isOK = true;
 };

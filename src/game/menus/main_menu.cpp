@@ -1,5 +1,7 @@
 #include "game/menus/main_menu.hpp"
 
+#include <string_view>
+
 #include "game/ads/mob_ads_network.hpp"
 #include "game/state/scene_access.hpp"
 #include "game/state/scene_numbers.hpp"
@@ -41,11 +43,15 @@ constexpr TweenRequest kDialogIn{
 constexpr TweenRequest kDialogOut{
     .kind = TweenKind::Move, .x = 10.6f, .y = 0.0f, .duration = 1.5f, .ease = Ease::OutElastic};
 
+// The scene's fields naming the policy panel and its close control.
+constexpr std::string_view kPolicyField = "Policy";
+constexpr std::string_view kCloseField = "CloseBtns";
+
 }  // namespace
 
 void MainMenu::read_fields(platform::FieldReader& fields) {
-  Policy = fields.object("Policy");
-  CloseBtns = fields.object("CloseBtns");
+  Policy = fields.object(kPolicyField);
+  CloseBtns = fields.object(kCloseField);
 }
 
 const platform::OperationTable& MainMenu::operations() const {
@@ -107,16 +113,23 @@ void MainMenu::clickYes() {
   engine().display().request_quit();
 }
 
+void MainMenu::set_policy_shown(bool shown) {
+  if (platform::GameObject* panel = Policy.get_or_report(*this, kPolicyField)) {
+    panel->set_active(shown);
+  }
+  if (platform::GameObject* close = CloseBtns.get_or_report(*this, kCloseField)) {
+    close->set_active(shown);
+  }
+}
+
 void MainMenu::PrivacyPolicy() {
-  if (Policy != nullptr) Policy->set_active(true);
-  if (CloseBtns != nullptr) CloseBtns->set_active(true);
+  set_policy_shown(true);
   check = false;
   set_controls(false);
 }
 
 void MainMenu::CloseBtn() {
-  if (Policy != nullptr) Policy->set_active(false);
-  if (CloseBtns != nullptr) CloseBtns->set_active(false);
+  set_policy_shown(false);
   set_controls(true);
   check = true;
 }

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "platform/core/behaviour.hpp"
-
-namespace platform {
-class GameObject;
-}
+#include "platform/core/ref.hpp"
 
 namespace game {
 
@@ -24,14 +21,16 @@ class MainMenu : public platform::Behaviour {
   void clickYes();
   void clickNo();
 
-  platform::GameObject* Policy = nullptr;
-  platform::GameObject* CloseBtns = nullptr;
+  platform::Ref<platform::GameObject> Policy;
+  platform::Ref<platform::GameObject> CloseBtns;
   /// True while the menu is idle and the back key may raise the exit dialog.
   bool check = false;
 
  private:
   /// Enables or disables "Play", "Rate" and "PrivacyPolicies" together.
   void set_controls(bool enabled);
+  /// Shows or hides the policy panel and its close control.
+  void set_policy_shown(bool shown);
 };
 
 }  // namespace game

@@ -14,13 +14,20 @@ namespace game {
 namespace {
 // The camera's width over height on this screen.
 constexpr float kSelectionAspect = 1.5f;
+
+// The scene's fields of entry k: "Lock1" and "lock1Image" for k = 0.
+std::string lock_field(int k) {
+  return "Lock" + std::to_string(k + 1);
+}
+std::string lock_image_field(int k) {
+  return "lock" + std::to_string(k + 1) + "Image";
+}
 }  // namespace
 
 void SelectionS::read_fields(platform::FieldReader& fields) {
   for (int k = 0; k < kLockedLevels; ++k) {
-    const std::string n = std::to_string(k + 1);
-    Lock[k] = fields.ui_button("Lock" + n);
-    lockImage[k] = fields.object("lock" + n + "Image");
+    Lock[k] = fields.ui_button(lock_field(k));
+    lockImage[k] = fields.object(lock_image_field(k));
   }
 }
 
@@ -36,8 +43,12 @@ void SelectionS::start() {
   for (int level = 2; level <= kLevelCount; ++level) {
     if (!AppConstants1::is_open(engine().prefs(), level)) continue;
     const int k = level - 2;
-    if (Lock[k] != nullptr) Lock[k]->set_interactable(true);
-    if (lockImage[k] != nullptr) lockImage[k]->set_active(false);
+    if (platform::UIButton* button = Lock[k].get_or_report(*this, lock_field(k))) {
+      button->set_interactable(true);
+    }
+    if (platform::GameObject* image = lockImage[k].get_or_report(*this, lock_image_field(k))) {
+      image->set_active(false);
+    }
   }
 }
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/core/ref.hpp"
 
 namespace platform {
-class GameObject;
 class UIButton;
 }  // namespace platform
 
@@ -28,9 +28,9 @@ class SelectionS : public platform::Behaviour {
   void LoadingScene(int i);
 
   /// Entry k belongs to level k + 2 (the scene's `Lock1` ... `Lock9`).
-  std::array<platform::UIButton*, kLockedLevels> Lock{};
+  std::array<platform::Ref<platform::UIButton>, kLockedLevels> Lock{};
   /// Entry k belongs to level k + 2 (the scene's `lock1Image` ... `lock9Image`).
-  std::array<platform::GameObject*, kLockedLevels> lockImage{};
+  std::array<platform::Ref<platform::GameObject>, kLockedLevels> lockImage{};
 };
 
 }  // namespace game

@@ -18,8 +18,7 @@ void SoundController::SoundStop(platform::Engine& engine, const std::string& SNa
 }
 
 BgSoundController* BgSoundController::Instance(platform::Engine& engine) {
-  platform::Behaviour* kept = engine.find_behaviour(engine.run_singleton<Kept>().instance);
-  return kept != nullptr ? dynamic_cast<BgSoundController*>(kept) : nullptr;
+  return engine.run_singleton<Kept>().instance.get();
 }
 
 void BgSoundController::awake() {
@@ -28,7 +27,7 @@ void BgSoundController::awake() {
     engine().destroy(object());
     return;
   }
-  engine().run_singleton<Kept>().instance = id();
+  engine().run_singleton<Kept>().instance = platform::Ref<BgSoundController>(this);
   engine().keep_across_loads(object());
 }
 

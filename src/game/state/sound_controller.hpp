@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/behaviour.hpp"
-#include "platform/core/ids.hpp"
+#include "platform/core/ref.hpp"
 
 namespace platform {
 class Engine;
@@ -36,7 +36,7 @@ class BgSoundController : public platform::Behaviour {
  private:
   /// The run's record of which instance is kept.
   struct Kept {
-    platform::ComponentId instance = 0;
+    platform::Ref<BgSoundController> instance;
   };
 };
 

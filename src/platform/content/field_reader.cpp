@@ -15,39 +15,41 @@ using content::read_text;
 FieldReader::FieldReader(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 FieldReader::~FieldReader() = default;
 
-GameObject* FieldReader::object(std::string_view field) {
-  const nlohmann::json* v = impl_->get(field);
+namespace {
+/// The object the field names; null when the field is absent.
+GameObject* named_object(FieldReader::Impl& impl, std::string_view field) {
+  const nlohmann::json* v = impl.get(field);
   if (v == nullptr || v->is_null()) return nullptr;
-  const std::string name = read_text(*v, impl_->at, impl_->name(field));
-  GameObject* o = impl_->tree.find(name);
-  if (o == nullptr) impl_->at.fail(impl_->name(field), "no object named '" + name + "'");
+  const std::string name = read_text(*v, impl.at, impl.name(field));
+  GameObject* o = impl.tree.find(name);
+  if (o == nullptr) impl.at.fail(impl.name(field), "no object named '" + name + "'");
   return o;
 }
 
-namespace {
 template <class T>
-T* component_of(FieldReader& reader, FieldReader::Impl& impl, std::string_view field,
-                const char* kind) {
-  GameObject* o = reader.object(field);
-  if (o == nullptr) return nullptr;
+Ref<T> component_of(FieldReader::Impl& impl, std::string_view field, const char* kind) {
+  GameObject* o = named_object(impl, field);
+  if (o == nullptr) return {};
   T* c = o->find<T>();
-  if (c == nullptr) {
-    impl.at.fail(impl.name(field), "object '" + o->name() + "' has no " + kind);
-  }
-  return c;
+  if (c == nullptr) impl.at.fail(impl.name(field), "object '" + o->name() + "' has no " + kind);
+  return Ref<T>(c);
 }
 }  // namespace
 
-TextMesh* FieldReader::text_mesh(std::string_view field) {
-  return component_of<TextMesh>(*this, *impl_, field, "text");
+Ref<GameObject> FieldReader::object(std::string_view field) {
+  return Ref<GameObject>(named_object(*impl_, field));
 }
 
-UIButton* FieldReader::ui_button(std::string_view field) {
-  return component_of<UIButton>(*this, *impl_, field, "ui_button");
+Ref<TextMesh> FieldReader::text_mesh(std::string_view field) {
+  return component_of<TextMesh>(*impl_, field, "text");
 }
 
-Slider* FieldReader::slider(std::string_view field) {
-  return component_of<Slider>(*this, *impl_, field, "slider");
+Ref<UIButton> FieldReader::ui_button(std::string_view field) {
+  return component_of<UIButton>(*impl_, field, "ui_button");
+}
+
+Ref<Slider> FieldReader::slider(std::string_view field) {
+  return component_of<Slider>(*impl_, field, "slider");
 }
 
 float FieldReader::number(std::string_view field, float fallback) {

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ref.hpp"
 #include "platform/math/vec.hpp"
 
 namespace platform {
 
 class SceneTree;
-class GameObject;
 class Slider;
 class TextMesh;
 class UIButton;
@@ -18,7 +18,8 @@ class UIButton;
 /// Reads the fields a scene file sets on a behaviour. References name scene
 /// objects; a reference to no object, a value of the wrong kind, or a field
 /// the behaviour does not read is a content error naming the file, the object
-/// and the field.
+/// and the field. References come as checked handles: the target may go
+/// while the behaviour that holds the field lives on.
 class FieldReader {
  public:
   struct Impl;
@@ -27,12 +28,12 @@ class FieldReader {
   FieldReader(const FieldReader&) = delete;
   FieldReader& operator=(const FieldReader&) = delete;
 
-  /// A reference to a scene object; null when the field is absent.
-  GameObject* object(std::string_view field);
+  /// A reference to a scene object; an empty handle when the field is absent.
+  Ref<GameObject> object(std::string_view field);
   /// A reference to an object's text mesh (the object must carry one).
-  TextMesh* text_mesh(std::string_view field);
-  UIButton* ui_button(std::string_view field);
-  Slider* slider(std::string_view field);
+  Ref<TextMesh> text_mesh(std::string_view field);
+  Ref<UIButton> ui_button(std::string_view field);
+  Ref<Slider> slider(std::string_view field);
   float number(std::string_view field, float fallback);
   int integer(std::string_view field, int fallback);
   bool flag(std::string_view field, bool fallback);

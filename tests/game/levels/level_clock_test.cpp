@@ -13,7 +13,8 @@ using test::LevelPlay;
 
 constexpr double kClockStart = 0.01;  // SecondsStart follows the start-up
 
-std::string text_of(platform::TextMesh* text) {
+std::string text_of(const platform::Ref<platform::TextMesh>& ref) {
+  const platform::TextMesh* text = ref.get();
   return text != nullptr ? text->text : "<unset>";
 }
 
