@@ -6,8 +6,8 @@
 
 #include "platform/frontend/state_dump.hpp"
 #include "platform/input/input_script.hpp"
+#include "support/engine_harness.hpp"
 #include "support/fixtures.hpp"
-#include "support/game_harness.hpp"
 #include "support/program_run.hpp"
 #include "support/scratch_folder.hpp"
 
@@ -46,7 +46,7 @@ std::vector<platform::ScriptedEvent> drag_to_bin() {
 
 /// Runs the fixture scene on scripted input; records what it received when asked.
 std::string play(platform::InputPlayer player, const fs::path& record_to = {}) {
-  test::GameHarness harness({.content = test::fixture_dir("pointer_play"), .install_game = false});
+  test::EngineHarness harness({.content = test::fixture_dir("pointer_play")});
   platform::Engine& engine = harness.engine();
   engine.registry().add<FollowPointer>("FollowPointer");
   std::optional<platform::InputRecorder> recorder;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/collider.hpp"
-#include "support/game_harness.hpp"
+#include "support/engine_harness.hpp"
 #include "support/probe_behaviour.hpp"
 
 namespace {
@@ -31,7 +31,7 @@ class ButtonTest : public testing::Test {
     harness.step();
   }
 
-  test::GameHarness harness{{.install_game = false}};
+  test::EngineHarness harness;
   test::Journal journal;
   GameObject& receiver;
 };
