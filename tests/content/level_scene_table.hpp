@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ostream>
 
 #include "platform/math/vec.hpp"
 
@@ -47,5 +48,9 @@ inline const LevelScene kLevelScenes[] = {
     {10, "du",   8, "trash10", "P",  6, 3, "Ad", 11, "WaterL", 1, {-1.48f, -2.09f}, {-2.25f, -0.7f, -2.2f, -0.39f}, 310},
 };
 // clang-format on
+
+inline void PrintTo(const LevelScene& scene, std::ostream* out) {
+  *out << "level " << scene.level;
+}
 
 }  // namespace test

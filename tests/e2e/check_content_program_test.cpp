@@ -28,6 +28,10 @@ struct RemovedObject {
   const char* object;
 };
 
+void PrintTo(const RemovedObject& removed, std::ostream* out) {
+  *out << removed.object << " from " << removed.scene_file;
+}
+
 class CheckContentRemoved : public testing::TestWithParam<RemovedObject> {};
 
 TEST_P(CheckContentRemoved, ProgramNamesTheSceneAndTheObjectThatIsMissing) {
@@ -58,7 +62,11 @@ TEST_P(CheckContentRemoved, ProgramNamesTheSceneAndTheObjectThatIsMissing) {
 
 INSTANTIATE_TEST_SUITE_P(LevelAndMenu, CheckContentRemoved,
                          testing::Values(RemovedObject{"07_level_5.json", "Btn2"},
-                                         RemovedObject{"00_main_menu.json", "Play"}));
+                                         RemovedObject{"00_main_menu.json", "Play"}),
+                         [](const auto& row) {
+                           return fs::path(row.param.scene_file).stem().string() + "_" +
+                                  row.param.object;
+                         });
 
 TEST(CheckContent, HeadlessRunOfLevelThreeTimesOut) {
   test::ScratchFolder dir;

@@ -16,6 +16,10 @@ struct BrokenScene {
   const char* field;   // the field it must name ("" where none applies)
 };
 
+void PrintTo(const BrokenScene& broken, std::ostream* out) {
+  *out << "scene " << broken.scene << " (" << broken.file << ")";
+}
+
 constexpr BrokenScene kBrokenScenes[] = {
     {0, "00_not_json.json", "", ""},
     {1, "01_unknown_field.json", "Pump", "colour"},

@@ -102,6 +102,10 @@ struct ScreenCase {
   platform::Vec2 world;
 };
 
+void PrintTo(const ScreenCase& screen, std::ostream* out) {
+  *out << screen.name << " " << screen.width << "x" << screen.height;
+}
+
 class ScreenWorldTest : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ScreenWorldTest, RoundTripAndCorners) {

@@ -104,6 +104,10 @@ struct LoopCase {
   float x_at_one_and_a_half;  // a 1 s tween from 0 to 1, linear
 };
 
+void PrintTo(const LoopCase& loop, std::ostream* out) {
+  *out << loop.name;
+}
+
 class TweenLoopTest : public TweensTest, public testing::WithParamInterface<LoopCase> {};
 
 TEST_P(TweenLoopTest, NeverCompletesNorSendsItsMessage) {
