@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <ostream>
 
 #include "game/state/scene_numbers.hpp"
 #include "platform/math/vec.hpp"
@@ -52,5 +53,9 @@ inline const LevelScene kLevelScenes[] = {
 
 // A level the game has and this table lacks would go untested.
 static_assert(std::size(kLevelScenes) == game::kLevelCount, "one row per level of the game");
+
+inline void PrintTo(const LevelScene& scene, std::ostream* out) {
+  *out << "level " << scene.level;
+}
 
 }  // namespace test

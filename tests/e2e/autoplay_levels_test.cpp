@@ -21,6 +21,10 @@ struct LevelRun {
   int completion_score;
 };
 
+void PrintTo(const LevelRun& run, std::ostream* out) {
+  *out << "level " << run.level << " to " << run.completion_score << " points";
+}
+
 constexpr LevelRun kLevels[] = {{1, 370}, {2, 340}, {3, 330}, {4, 340}, {5, 310},
                                 {6, 320}, {7, 340}, {8, 400}, {9, 340}, {10, 310}};
 constexpr int kLastLevel = 10;

@@ -52,6 +52,10 @@ struct ConsentCase {
   bool non_personalised_requests;
 };
 
+void PrintTo(const ConsentCase& consent, std::ostream* out) {
+  *out << "consent " << consent.name;
+}
+
 class ConsentTable : public test::AdPlay, public testing::WithParamInterface<ConsentCase> {};
 
 TEST_P(ConsentTable, ReachesTheNetworksAndEveryRequest) {

@@ -114,9 +114,14 @@ TEST_F(RewardedAds, OlderAdFailingLeavesTheNewerOnesHandlers) {
 }
 
 struct RewardLineCase {
+  const char* name;
   int active_scene;
   const char* line;  ///< empty: no line
 };
+
+void PrintTo(const RewardLineCase& reward, std::ostream* out) {
+  *out << "active scene " << reward.active_scene;
+}
 
 class RewardedVideoLines : public test::AdPlay,
                            public testing::WithParamInterface<RewardLineCase> {};
@@ -137,9 +142,10 @@ TEST_P(RewardedVideoLines, RewardLineNamesTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ActiveScene, RewardedVideoLines,
-                         testing::Values(RewardLineCase{0, "onSuccess: MM"},
-                                         RewardLineCase{3, "onSuccess: GP"},
-                                         RewardLineCase{7, ""}));
+                         testing::Values(RewardLineCase{"MainMenu", 0, "onSuccess: MM"},
+                                         RewardLineCase{"Gameplay", 3, "onSuccess: GP"},
+                                         RewardLineCase{"OutOfRange", 7, ""}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RewardedAds, RewardedVideoLoadsOnceInTheWholeRun) {
   game_.load(1);

@@ -82,6 +82,10 @@ struct LoadingCase {
   int scene;
 };
 
+void PrintTo(const LoadingCase& loading, std::ostream* out) {
+  *out << "level " << loading.level << " in scene " << loading.scene;
+}
+
 class LoadingTest : public ::testing::TestWithParam<LoadingCase> {};
 
 TEST_P(LoadingTest, LoadsTheChosenLevelOnce) {
@@ -93,7 +97,8 @@ TEST_P(LoadingTest, LoadsTheChosenLevelOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstAndLast, LoadingTest,
-                         ::testing::Values(LoadingCase{1, 3}, LoadingCase{10, 12}));
+                         ::testing::Values(LoadingCase{1, 3}, LoadingCase{10, 12}),
+                         [](const auto& row) { return "Level" + std::to_string(row.param.level); });
 
 TEST(LoadingScreen, ChoosesNothingForALevelOutOfRange) {
   test::GameHarness game({.scene = -1});

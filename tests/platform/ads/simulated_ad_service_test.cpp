@@ -130,6 +130,10 @@ struct RewardedCase {
   std::vector<std::string> events;
 };
 
+void PrintTo(const RewardedCase& rewarded, std::ostream* out) {
+  *out << rewarded.name;
+}
+
 class RewardedShow : public SimulatedAdServiceTest,
                      public testing::WithParamInterface<RewardedCase> {};
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/game_harness.hpp"
+#include "support/engine_harness.hpp"
 
 namespace {
 
@@ -20,7 +20,7 @@ class AudioSourceTest : public testing::Test {
   }
   double length(const char* clip) { return harness.engine().clip_length(clip); }
 
-  test::GameHarness harness{{.install_game = false}};
+  test::EngineHarness harness;
 };
 
 TEST_F(AudioSourceTest, PlaysForTheClipLengthInGameTime) {

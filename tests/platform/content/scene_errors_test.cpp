@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/content/content_error.hpp"
+#include "support/engine_harness.hpp"
 #include "support/fixtures.hpp"
-#include "support/game_harness.hpp"
 #include "support/probe_behaviour.hpp"
 
 namespace {
@@ -15,6 +15,10 @@ struct BrokenScene {
   const char* object;  // the object it must name ("" where none applies)
   const char* field;   // the field it must name ("" where none applies)
 };
+
+void PrintTo(const BrokenScene& broken, std::ostream* out) {
+  *out << "scene " << broken.scene << " (" << broken.file << ")";
+}
 
 constexpr BrokenScene kBrokenScenes[] = {
     {0, "00_not_json.json", "", ""},
@@ -32,7 +36,7 @@ constexpr BrokenScene kBrokenScenes[] = {
 class SceneErrorTest : public testing::TestWithParam<BrokenScene> {};
 
 TEST_P(SceneErrorTest, NamesTheFileTheObjectAndTheFieldOnOneLine) {
-  test::GameHarness harness({.content = test::fixture_dir("broken_scenes"), .install_game = false});
+  test::EngineHarness harness({.content = test::fixture_dir("broken_scenes")});
   test::Probe::register_on(harness.engine());
   const BrokenScene& c = GetParam();
   try {
@@ -58,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(BrokenScenes, SceneErrorTest, testing::ValuesIn(kBroken
                          });
 
 TEST(SceneErrors, ABrokenSceneNeverRunsItsBehaviours) {
-  test::GameHarness harness({.content = test::fixture_dir("broken_scenes"), .install_game = false});
+  test::EngineHarness harness({.content = test::fixture_dir("broken_scenes")});
   test::Probe::register_on(harness.engine());
   test::Probe::shared_journal().clear();
   EXPECT_THROW(harness.load(9), platform::ContentError);
@@ -67,7 +71,7 @@ TEST(SceneErrors, ABrokenSceneNeverRunsItsBehaviours) {
 }
 
 TEST(SceneErrors, ASceneChangeToABrokenSceneIsLoggedAndTheGameGoesOn) {
-  test::GameHarness harness({.content = test::fixture_dir("broken_scenes"), .install_game = false});
+  test::EngineHarness harness({.content = test::fixture_dir("broken_scenes")});
   harness.engine().load_scene(1);
   harness.step();
   EXPECT_TRUE(harness.logged("colour"));

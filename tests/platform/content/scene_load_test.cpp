@@ -3,8 +3,8 @@
 #include "platform/content/content_error.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"
+#include "support/engine_harness.hpp"
 #include "support/fixtures.hpp"
-#include "support/game_harness.hpp"
 #include "support/probe_behaviour.hpp"
 
 namespace {
@@ -20,7 +20,7 @@ class SceneLoadTest : public testing::Test {
   test::Journal& journal() { return test::Probe::shared_journal(); }
   platform::Engine& engine() { return harness.engine(); }
 
-  test::GameHarness harness{{.content = test::fixture_dir("scene_flow"), .install_game = false}};
+  test::EngineHarness harness{{.content = test::fixture_dir("scene_flow")}};
 };
 
 TEST_F(SceneLoadTest, KeptObjectsSurviveWithTheirChildrenAndAllOthersGo) {
@@ -96,7 +96,7 @@ TEST_F(SceneLoadTest, MissingComponentIsLoggedAndAStandInAnswers) {
 }
 
 TEST(PrefabLoadTest, InstancesTakeOverridesAndTheirOwnChildrenMayUsePrefabs) {
-  test::GameHarness harness({.content = test::fixture_dir("prefab_use"), .install_game = false});
+  test::EngineHarness harness({.content = test::fixture_dir("prefab_use")});
   harness.load(0);
   platform::Engine& engine = harness.engine();
   ASSERT_NE(engine.find("Plain"), nullptr);

@@ -5,7 +5,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"
-#include "support/game_harness.hpp"
+#include "support/engine_harness.hpp"
 #include "support/probe_behaviour.hpp"
 
 namespace {
@@ -31,7 +31,7 @@ class RemovalTest : public testing::Test {
     }
   }
 
-  test::GameHarness harness{{.install_game = false}};
+  test::EngineHarness harness;
   test::Journal journal;
 };
 

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "platform/render/sprite.hpp"
+#include "support/engine_harness.hpp"
 #include "support/fixtures.hpp"
-#include "support/game_harness.hpp"
 #include "support/probe_behaviour.hpp"
 
 namespace {
@@ -47,7 +47,7 @@ class RefTest : public testing::Test {
  protected:
   Engine& engine() { return harness.engine(); }
 
-  test::GameHarness harness{{.install_game = false}};
+  test::EngineHarness harness;
   test::Journal journal;
   Targets t{engine(), journal};
 };
@@ -72,7 +72,7 @@ TEST(RefGoneTest, ResolvesToNullFromTheMomentTheObjectGoes) {
       {"parent destroyed", [](Engine& e, Targets& t) { e.destroy(t.parent); }},
   };
   for (const Case& c : cases) {
-    test::GameHarness harness{{.install_game = false}};
+    test::EngineHarness harness;
     test::Journal journal;
     Targets t(harness.engine(), journal);
     harness.step();
@@ -139,7 +139,7 @@ class RefSceneChangeTest : public testing::Test {
     Probe::register_on(harness.engine());
     harness.load(0);
   }
-  test::GameHarness harness{{.content = test::fixture_dir("scene_flow"), .install_game = false}};
+  test::EngineHarness harness{{.content = test::fixture_dir("scene_flow")}};
 };
 
 TEST_F(RefSceneChangeTest, HandlesIntoAnUnloadedSceneResolveToNullAndKeptOnesLive) {

@@ -10,7 +10,7 @@
 #include "platform/audio/audio_backend.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/frontend/session.hpp"
-#include "support/game_harness.hpp"
+#include "support/engine_harness.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace platform {

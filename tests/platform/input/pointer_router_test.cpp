@@ -4,7 +4,7 @@
 
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
-#include "support/game_harness.hpp"
+#include "support/engine_harness.hpp"
 #include "support/probe_behaviour.hpp"
 
 namespace {
@@ -27,7 +27,7 @@ class PointerTest : public testing::Test {
     return std::count(journal.begin(), journal.end(), line);
   }
 
-  test::GameHarness harness{{.install_game = false}};
+  test::EngineHarness harness;
   test::Journal journal;
 };
 
@@ -101,6 +101,10 @@ struct ScreenCase {
   float aspect;
   platform::Vec2 world;
 };
+
+void PrintTo(const ScreenCase& screen, std::ostream* out) {
+  *out << screen.name << " " << screen.width << "x" << screen.height;
+}
 
 class ScreenWorldTest : public testing::TestWithParam<ScreenCase> {};
 

@@ -1,4 +1,5 @@
-// Input recorded in one run and replayed in another gives the same game.
+// Input recorded in one run and replayed in another gives the same game (the
+// program's --record and --input are in tests/e2e).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,9 +7,8 @@
 
 #include "platform/frontend/state_dump.hpp"
 #include "platform/input/input_script.hpp"
+#include "support/engine_harness.hpp"
 #include "support/fixtures.hpp"
-#include "support/game_harness.hpp"
-#include "support/program_run.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {
@@ -46,7 +46,7 @@ std::vector<platform::ScriptedEvent> drag_to_bin() {
 
 /// Runs the fixture scene on scripted input; records what it received when asked.
 std::string play(platform::InputPlayer player, const fs::path& record_to = {}) {
-  test::GameHarness harness({.content = test::fixture_dir("pointer_play"), .install_game = false});
+  test::EngineHarness harness({.content = test::fixture_dir("pointer_play")});
   platform::Engine& engine = harness.engine();
   engine.registry().add<FollowPointer>("FollowPointer");
   std::optional<platform::InputRecorder> recorder;
@@ -71,44 +71,6 @@ TEST(RecordReplay, ReplayingARecordingGivesTheSameDump) {
   const std::string original = play(platform::InputPlayer(drag_to_bin()), recording);
   const std::string replayed = play(platform::InputPlayer(platform::read_input_script(recording)));
   EXPECT_EQ(original, replayed);
-}
-
-TEST(RecordReplay, ProgramWritesTheRecordingAndReplaysItToTheSameDump) {
-  test::ScratchFolder scratch;
-  const fs::path script = scratch.path() / "script.jsonl";
-  std::ofstream(script) << "# a press and a drag across the screen\n"
-                        << R"({"frame": 2, "event": "down", "x": 0, "y": 0, "space": "world"})"
-                        << "\n"
-                        << R"({"t": 0.1, "event": "move", "x": 1.5, "y": -1, "space": "world"})"
-                        << "\n"
-                        << R"({"frame": 9, "event": "up", "x": 2, "y": -1, "space": "world"})"
-                        << "\n";
-  const fs::path recording = scratch.path() / "recording.jsonl";
-  const fs::path first_dump = scratch.path() / "first.json";
-  const fs::path second_dump = scratch.path() / "second.json";
-  const fs::path errors = scratch.path() / "stderr.txt";
-  const std::vector<std::string> common{"--headless", "--scene", "0", "--frames", "12"};
-  auto with = [&](std::vector<std::string> extra) {
-    std::vector<std::string> args = common;
-    args.insert(args.end(), extra.begin(), extra.end());
-    return args;
-  };
-  ASSERT_EQ(test::run_program(with({"--input", script.string(), "--record", recording.string(),
-                                    "--dump", first_dump.string()}),
-                              errors)
-                .exit_code,
-            0);
-  ASSERT_EQ(platform::read_input_script(recording).size(), 3u);
-  ASSERT_EQ(test::run_program(with({"--input", recording.string(), "--dump", second_dump.string()}),
-                              errors)
-                .exit_code,
-            0);
-  const auto text = [](const fs::path& p) {
-    std::ifstream in(p);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  };
-  EXPECT_FALSE(text(first_dump).empty());
-  EXPECT_EQ(text(first_dump), text(second_dump));
 }
 
 }  // namespace

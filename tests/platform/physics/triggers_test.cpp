@@ -2,7 +2,7 @@
 
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
-#include "support/game_harness.hpp"
+#include "support/engine_harness.hpp"
 #include "support/probe_behaviour.hpp"
 
 namespace {
@@ -24,7 +24,7 @@ class TriggerTest : public testing::Test {
   void overlap() { head.set_position({5, 0, 0}); }
   void separate() { head.set_position({0, 0, 0}); }
 
-  test::GameHarness harness{{.install_game = false}};
+  test::EngineHarness harness;
   test::Journal journal;
   GameObject& head;
   GameObject& spot;

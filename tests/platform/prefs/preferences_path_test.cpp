@@ -44,6 +44,10 @@ struct PathCase {
   std::filesystem::path expected;
 };
 
+void PrintTo(const PathCase& path_case, std::ostream* out) {
+  *out << path_case.name;
+}
+
 class PreferencesPathTest : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(PreferencesPathTest, FollowsTheXdgRules) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/tween/tweens.hpp"
-#include "support/game_harness.hpp"
+#include "support/engine_harness.hpp"
 #include "support/probe_behaviour.hpp"
 
 namespace {
@@ -22,7 +22,7 @@ class SchedulerTest : public testing::Test {
   }
   test::Probe& probe(GameObject& o) { return *o.find<test::Probe>(); }
 
-  test::GameHarness harness{{.install_game = false}};
+  test::EngineHarness harness;
   test::Journal journal;
 };
 

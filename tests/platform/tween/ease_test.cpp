@@ -14,6 +14,10 @@ struct EaseEnds {
   float at_end;
 };
 
+void PrintTo(const EaseEnds& ease, std::ostream* out) {
+  *out << ease.name;
+}
+
 // Every name a scene or a behaviour may use, with where the curve ends.
 constexpr EaseEnds kEases[] = {
     {"linear", 1},          {"easeInQuad", 1},     {"easeOutQuad", 1},      {"easeInOutQuad", 1},

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/game_harness.hpp"
+#include "support/engine_harness.hpp"
 #include "support/probe_behaviour.hpp"
 
 namespace {
@@ -21,7 +21,7 @@ class TweensTest : public testing::Test {
   platform::Tweens& tweens() { return harness.engine().tweens(); }
   GameObject& make(const std::string& name) { return harness.engine().create_object(name); }
 
-  test::GameHarness harness{{.install_game = false}};
+  test::EngineHarness harness;
   test::Journal journal;
 };
 
@@ -103,6 +103,10 @@ struct LoopCase {
   TweenLoop loop;
   float x_at_one_and_a_half;  // a 1 s tween from 0 to 1, linear
 };
+
+void PrintTo(const LoopCase& loop, std::ostream* out) {
+  *out << loop.name;
+}
 
 class TweenLoopTest : public TweensTest, public testing::WithParamInterface<LoopCase> {};
 

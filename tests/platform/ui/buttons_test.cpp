@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/physics/collider.hpp"
-#include "support/game_harness.hpp"
+#include "support/engine_harness.hpp"
 #include "support/probe_behaviour.hpp"
 
 namespace {
@@ -31,7 +33,7 @@ class ButtonTest : public testing::Test {
     harness.step();
   }
 
-  test::GameHarness harness{{.install_game = false}};
+  test::EngineHarness harness;
   test::Journal journal;
   GameObject& receiver;
 };
@@ -80,10 +82,15 @@ TEST_F(ButtonTest, ButtonWhoseTargetIsGoneDoesNothing) {
 }
 
 struct SliderCase {
+  const char* name;
   float set;
   float value;
   float fraction;
 };
+
+void PrintTo(const SliderCase& slider, std::ostream* out) {
+  *out << "set to " << slider.set;
+}
 
 class SliderTest : public testing::TestWithParam<SliderCase> {};
 
@@ -97,8 +104,11 @@ TEST_P(SliderTest, ValueIsKeptWithinTheRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SliderTest,
-                         testing::Values(SliderCase{-1, 2, 0}, SliderCase{2, 2, 0},
-                                         SliderCase{3, 3, 0.25f}, SliderCase{6, 6, 1},
-                                         SliderCase{9, 6, 1}));
+                         testing::Values(SliderCase{"BelowTheMinimum", -1, 2, 0},
+                                         SliderCase{"AtTheMinimum", 2, 2, 0},
+                                         SliderCase{"Between", 3, 3, 0.25f},
+                                         SliderCase{"AtTheMaximum", 6, 6, 1},
+                                         SliderCase{"AboveTheMaximum", 9, 6, 1}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/game_harness.hpp"
+#include "support/engine_harness.hpp"
 #include "support/program_run.hpp"
 #include "support/scratch_folder.hpp"
 
