@@ -21,7 +21,7 @@ bool same_folder(const fs::path& a, const fs::path& b) {
 }  // namespace
 
 fs::path find_content_dir(const ContentSearch& search) {
-  const fs::path installed = (search.program_dir / search.installed_relative).lexically_normal();
+  fs::path installed = (search.program_dir / search.installed_relative).lexically_normal();
   if (is_folder(installed)) return installed;
   if (same_folder(search.program_dir, search.build_dir) && is_folder(search.build_content_dir)) {
     return search.build_content_dir;
