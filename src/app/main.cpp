@@ -5,6 +5,7 @@
 
 #include "game/content_check/check_content.hpp"
 #include "game/game.hpp"
+#include "platform/frontend/content_location.hpp"
 #include "platform/frontend/headless_runner.hpp"
 #include "platform/frontend/run_options.hpp"
 #include "platform/frontend/sdl/desktop_runner.hpp"
@@ -12,11 +13,12 @@
 int main(int argc, char** argv) {
   CLI::App app{"Pool Cleanup: a children's game about cleaning a swimming pool"};
   platform::RunOptions options;
-  options.content_dir = POOL_CONTENT_DIR;
+  options.content_dir = platform::default_content_dir();
   bool headless = false;
   bool check_content = false;
   std::string size = "1280x720";
 
+  app.set_version_flag("--version", "pool-cleanup (Pool Cleanup) " POOL_VERSION);
   app.add_flag("--check-content", check_content,
                "Check that the level scenes of --content hold what the game needs, then exit");
   app.add_flag("--headless", headless,

@@ -128,7 +128,9 @@ class VirtualDisplay {
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
   [[nodiscard]] bool ready() const { return pid_ > 0 && fs::exists(display_socket(number_)); }
-  [[nodiscard]] std::string name() const { return ":" + std::to_string(number_); }
+  [[nodiscard]] std::string name() const {
+    return std::string(":").append(std::to_string(number_));
+  }
 
  private:
   int number_;

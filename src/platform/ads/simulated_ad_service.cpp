@@ -36,7 +36,9 @@ std::string flag(bool value) {
 }
 
 std::string name_of(AdHandle ad) {
-  return "#" + std::to_string(ad.id);
+  std::string name = "#";
+  name += std::to_string(ad.id);
+  return name;
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ TEST_F(SimulatedAdServiceTest, RecordsCallsInOrderWithTheirRequests) {
   const AdHandle ad = ads_.create_interstitial(kUnit);
   ads_.load(ad, AdRequestBuilder().add_keyword("game").add_extra("npa", "1").build());
   ads_.destroy(ad);
-  const std::string name = "#" + std::to_string(ad.id);
+  const std::string name = std::string("#").append(std::to_string(ad.id));
   EXPECT_EQ(ads_.calls(), (std::vector<std::string>{"set_adcolony_gdpr_consent_string 0",
                                                     "create_interstitial unit/1 -> " + name,
                                                     "load " + name, "destroy " + name}));

@@ -16,7 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string quoted(const fs::path& file) {
-  return "'" + file.string() + "'";
+  std::string text = "'";
+  text += file.string();
+  text += '\'';
+  return text;
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TextCache::TextCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), lo
   regular_file_ = find_font(font_candidates(false));
   if (!bold_file_ || !regular_file_) {
     std::string looked;
-    for (const auto& path : font_candidates(true)) looked += " " + path.string();
+    for (const auto& path : font_candidates(true)) looked.append(" ").append(path.string());
     log_.error("Renderer: no font found (looked for" + looked +
                "; install fonts-dejavu-core); text is not drawn");
     return;
