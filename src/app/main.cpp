@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot-at", options.screenshot_at,
                  "Game time of the screenshot, seconds (default 0)")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--audio-out", options.audio_out,
+                 "Headless: write the run's sound, rendered in game time, to this WAV file");
   app.add_option("--quit-after", options.quit_after,
                  "Window: close it after this many real seconds")
       ->check(CLI::NonNegativeNumber);

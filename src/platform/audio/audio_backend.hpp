@@ -21,6 +21,9 @@ class AudioBackend {
   virtual void stop(Voice voice) = 0;
   [[nodiscard]] virtual int sample_rate() const = 0;
   [[nodiscard]] virtual bool audible() const = 0;
+  /// Silences or restores everything at once; voices play on while muted.
+  virtual void set_muted(bool muted) = 0;
+  [[nodiscard]] virtual bool muted() const = 0;
 };
 
 /// Plays nothing: headless runs and machines without an audio device.
@@ -31,6 +34,11 @@ class SilentAudio final : public AudioBackend {
   void stop(Voice) override {}
   [[nodiscard]] int sample_rate() const override { return 22050; }
   [[nodiscard]] bool audible() const override { return false; }
+  void set_muted(bool muted) override { muted_ = muted; }
+  [[nodiscard]] bool muted() const override { return muted_; }
+
+ private:
+  bool muted_ = false;
 };
 
 }  // namespace platform

@@ -11,7 +11,9 @@ SoundBank::SoundBank(const std::filesystem::path& content_dir, AudioBackend& bac
     // Nobody hears a silent backend, so its clips are only measured, not made.
     std::size_t samples = sample_count(recipe, rate);
     if (backend.audible()) {
-      const std::vector<float> clip = synthesise(recipe, rate);
+      std::vector<float> clip = synthesise(recipe, rate);
+      const auto level = static_cast<float>(sound_role_level(recipe.role));
+      for (float& sample : clip) sample *= level;
       samples = clip.size();
       backend.add_clip(name, clip);
     }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/sound_role.hpp"
+
 namespace platform {
 
 enum class Waveform { kSine, kSquare, kTriangle, kSaw, kNoise };
@@ -77,6 +79,7 @@ struct SoundRecipe {
   std::optional<Sequence> sequence;
   double gain = 1;
   bool loop = false;
+  SoundRole role = SoundRole::kEffect;
 };
 
 /// Reads every recipe of a recipe file, by sound name. Throws ContentError naming

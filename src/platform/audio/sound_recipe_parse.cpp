@@ -180,6 +180,16 @@ Waveform read_waveform(const ObjectReader& reader) {
                                                 " (sine, square, triangle, saw or noise)");
 }
 
+SoundRole read_role(const ObjectReader& reader) {
+  if (!reader.has("role")) return SoundRole::kEffect;
+  const json& value = reader.required("role");
+  if (value.is_string()) {
+    if (const auto role = sound_role_named(value.get_ref<const std::string&>())) return *role;
+  }
+  reader.where().fail(reader.field("role"), "unknown role " + value.dump() + " (" +
+                                                std::string(sound_role_names()) + ")");
+}
+
 Envelope read_envelope(const Where& where, const json& value, const std::string& path) {
   const ObjectReader reader(where, value, path, {"attack", "decay", "sustain", "release"});
   Envelope envelope;
@@ -351,7 +361,7 @@ Sequence read_sequence(const Where& where, const json& value) {
 }
 
 SoundRecipe read_recipe(const Where& where, const json& value) {
-  const ObjectReader reader(where, value, "", {"layers", "sequence", "gain", "loop"});
+  const ObjectReader reader(where, value, "", {"layers", "sequence", "gain", "loop", "role"});
   SoundRecipe recipe;
   if (!reader.has("layers") && !reader.has("sequence")) {
     where.fail("layers", "missing: a sound needs 'layers', a 'sequence' or both");
@@ -364,6 +374,7 @@ SoundRecipe read_recipe(const Where& where, const json& value) {
   }
   recipe.gain = reader.number("gain", kGain, recipe.gain);
   recipe.loop = reader.boolean("loop", recipe.loop);
+  recipe.role = read_role(reader);
   if (length_seconds(recipe) <= 0) {
     where.fail("layers", "the sound has no length");
   }

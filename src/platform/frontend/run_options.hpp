@@ -26,6 +26,7 @@ struct RunOptions {
   std::filesystem::path screenshot_file;
   double screenshot_at = 0;
   std::optional<double> quit_after;  ///< window: real seconds until it closes itself
+  std::filesystem::path audio_out;   ///< headless: the run's sound, rendered to this WAV file
 };
 
 }  // namespace platform

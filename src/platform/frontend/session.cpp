@@ -1,6 +1,7 @@
 #include "platform/frontend/session.hpp"
 
 #include "platform/audio/audio_backend.hpp"
+#include "platform/audio/offline_audio.hpp"
 #include "platform/audio/sdl/mixer_audio.hpp"
 #include "platform/audio/sound_bank.hpp"
 #include "platform/content/content_error.hpp"
@@ -30,6 +31,10 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, Mode mode) :
   }
   if (mode == Mode::Desktop) {
     audio_ = MixerAudio::open(*log_);
+  } else if (!options.audio_out.empty()) {
+    auto file = std::make_unique<OfflineAudio>(options.audio_out, *log_);
+    audio_file_ = file.get();
+    audio_ = std::move(file);
   } else {
     audio_ = std::make_unique<SilentAudio>();
   }
@@ -77,6 +82,7 @@ void Session::before_frame(double dt) {
 }
 
 void Session::after_frame() {
+  if (audio_file_ != nullptr) audio_file_->render_until(engine_->time().time);
   // Game time adds up a fixed step per frame, so allow for rounding when it
   // lands exactly on the moment asked for.
   constexpr double kTimeTolerance = 1e-6;
@@ -95,6 +101,7 @@ int Session::finish() {
     code = 1;
   }
   if (screenshot_failed_) code = 1;
+  if (audio_file_ != nullptr && !audio_file_->finish()) code = 1;
   log_->flush();
   return code;
 }

@@ -14,6 +14,7 @@ class InputPlayer;
 class InputRecorder;
 class LinkOpener;
 class Log;
+class OfflineAudio;
 class PreferenceStore;
 class SoundBank;
 
@@ -34,10 +35,11 @@ class Session {
   Log& log() { return *log_; }
   /// Queues the input due in the frame about to run.
   void before_frame(double dt);
-  /// Takes the screenshot asked for once game time reaches its moment.
+  /// Renders the frame's sound when it goes to a file; takes the screenshot
+  /// asked for once game time reaches its moment.
   void after_frame();
-  /// Writes the dump if asked for; returns the exit code (1 when a dump or a
-  /// screenshot asked for was not written).
+  /// Writes the dump and the sound file if asked for; returns the exit code (1
+  /// when a dump, a sound file or a screenshot asked for was not written).
   int finish();
 
  private:
@@ -45,6 +47,7 @@ class Session {
   std::unique_ptr<Log> log_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<AudioBackend> audio_;
+  OfflineAudio* audio_file_ = nullptr;  ///< audio_ when the sound goes to a file
   std::unique_ptr<SoundBank> sounds_;
   std::unique_ptr<LinkOpener> links_;
   std::unique_ptr<Engine> engine_;

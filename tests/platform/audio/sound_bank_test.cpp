@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/audio/game_sounds.hpp"
@@ -23,6 +25,8 @@ class RecordingAudio final : public AudioBackend {
   void stop(Voice) override {}
   [[nodiscard]] int sample_rate() const override { return rate_; }
   [[nodiscard]] bool audible() const override { return true; }
+  void set_muted(bool) override {}
+  [[nodiscard]] bool muted() const override { return false; }
 
   std::map<std::string, std::vector<float>> clips;
 
@@ -44,6 +48,37 @@ TEST(SoundBank, MakesEveryRecipeAtTheBackendsRate) {
       EXPECT_EQ(bank.clip_loops(name), loops(recipe)) << name;
     }
   }
+}
+
+/// How loud a clip sounds at its busiest: the root mean square of its loudest 50 ms.
+double loudness(const std::vector<float>& clip, int rate) {
+  const auto window = std::min(clip.size(), static_cast<std::size_t>(rate / 20));
+  double loudest = 0;
+  for (std::size_t start = 0; start + window <= clip.size(); start += window / 2) {
+    double sum = 0;
+    for (std::size_t i = start; i < start + window; ++i) sum += double{clip[i]} * clip[i];
+    loudest = std::max(loudest, std::sqrt(sum / static_cast<double>(window)));
+  }
+  return loudest;
+}
+
+// The mix's order of loudness by role: the music clearly (at least 6 dB) under
+// every effect and tool, the tools' hum under the short effects, the awards
+// the loudest of all.
+TEST(SoundBank, SetsEachClipsLevelByItsRole) {
+  RecordingAudio audio(44100);
+  const SoundBank bank(POOL_CONTENT_DIR, audio);
+  std::map<SoundRole, std::pair<double, double>> range;  // quietest and loudest
+  for (const auto& [name, recipe] : load_sound_recipes(audio_test::shipped_recipe_file())) {
+    const double level = loudness(audio.clips.at(name), 44100);
+    auto [found, added] = range.try_emplace(recipe.role, level, level);
+    found->second = {std::min(found->second.first, level), std::max(found->second.second, level)};
+  }
+  constexpr double kMusicUnder = 0.5;  // 6 dB
+  EXPECT_LT(range.at(SoundRole::kMusic).second, kMusicUnder * range.at(SoundRole::kLoop).first);
+  EXPECT_LT(range.at(SoundRole::kLoop).second, range.at(SoundRole::kEffect).second);
+  EXPECT_LT(range.at(SoundRole::kEffect).second, range.at(SoundRole::kAward).second);
+  EXPECT_LT(range.at(SoundRole::kEffect).first, range.at(SoundRole::kAward).first);
 }
 
 TEST(SoundBank, KnowsClipLengthsEvenWhenNothingIsHeard) {

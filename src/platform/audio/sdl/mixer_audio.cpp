@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstring>
-#include <limits>
+#include <cstdint>
+#include <span>
 
 #include "platform/core/log.hpp"
 
@@ -16,32 +16,8 @@ constexpr int kWantedSpeakers = 2;
 /// Samples per mixing round: about 23 ms at 44.1 kHz, short enough that a tap's
 /// sound feels immediate.
 constexpr int kMixingChunkSamples = 1024;
-/// Enough for every sound a busy level plays at once.
-constexpr int kChannels = 32;
-/// Plays of a channel are counted round within this, so a voice stays a positive int.
-constexpr int kPlaysCounted = std::numeric_limits<int>::max() / kChannels;
-constexpr int kLoopForever = -1;
-constexpr int kAnyFreeChannel = -1;
-constexpr int kEveryChannel = -1;
 
 }  // namespace
-
-/// A clip in the device's format. SDL_mixer does not own the sample buffer of a
-/// chunk made by Mix_QuickLoad_RAW, so the clip keeps it alive beside the chunk.
-struct MixerAudio::Clip {
-  std::vector<Uint8> bytes;
-  Mix_Chunk* chunk = nullptr;
-
-  Clip() = default;
-  Clip(const Clip&) = delete;
-  Clip& operator=(const Clip&) = delete;
-  ~Clip() {
-    // Halts any channel still playing it before the buffer goes.
-    if (chunk != nullptr) {
-      Mix_FreeChunk(chunk);
-    }
-  }
-};
 
 std::unique_ptr<AudioBackend> MixerAudio::open(Log& log) {
   const auto silent = [&log](const char* reason) -> std::unique_ptr<AudioBackend> {
@@ -51,6 +27,8 @@ std::unique_ptr<AudioBackend> MixerAudio::open(Log& log) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return silent(SDL_GetError());
   }
+  // 16-bit samples are asked for and kept (SDL_mixer converts any device to
+  // them); the rate and the speakers may differ from those wanted.
   if (Mix_OpenAudio(kWantedRate, AUDIO_S16SYS, kWantedSpeakers, kMixingChunkSamples) != 0) {
     const std::string reason = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -58,86 +36,60 @@ std::unique_ptr<AudioBackend> MixerAudio::open(Log& log) {
   }
   int rate = 0;
   Uint16 format = 0;
-  int channels = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
-  Mix_AllocateChannels(kChannels);
-  return std::unique_ptr<AudioBackend>(new MixerAudio(log, rate, format, channels));
+  int speakers = 0;
+  Mix_QuerySpec(&rate, &format, &speakers);
+  std::unique_ptr<MixerAudio> audio(new MixerAudio(log, rate, speakers));
+  Mix_HookMusic(&MixerAudio::feed, audio.get());
+  return audio;
 }
 
-MixerAudio::MixerAudio(Log& log, int sample_rate, std::uint16_t format, int channels)
-    : log_(log),
-      sample_rate_(sample_rate),
-      format_(format),
-      channels_(channels),
-      plays_on_channel_(kChannels, 0) {}
+MixerAudio::MixerAudio(Log& log, int sample_rate, int speakers)
+    : log_(log), speakers_(speakers), mixer_(sample_rate) {}
 
 MixerAudio::~MixerAudio() {
-  Mix_HaltChannel(kEveryChannel);
-  clips_.clear();
+  Mix_HookMusic(nullptr, nullptr);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerAudio::feed(void* self, unsigned char* stream, int bytes) {
+  auto& audio = *static_cast<MixerAudio*>(self);
+  const std::span<std::int16_t> out(reinterpret_cast<std::int16_t*>(stream),
+                                    static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+  const std::scoped_lock hold(audio.lock_);
+  audio.mixer_.mix(out, audio.speakers_);
+}
+
 void MixerAudio::add_clip(const std::string& name, const std::vector<float>& samples) {
-  // Mono float samples at the device rate, converted to the device's format and
-  // speakers by SDL.
-  SDL_AudioCVT convert;
-  if (SDL_BuildAudioCVT(&convert, AUDIO_F32SYS, 1, sample_rate_, format_,
-                        static_cast<Uint8>(channels_), sample_rate_) < 0) {
-    log_.error("Audio: cannot convert clip '" + name + "' (" + SDL_GetError() + ")");
-    return;
-  }
-  auto clip = std::make_unique<Clip>();
-  const std::size_t float_bytes = samples.size() * sizeof(float);
-  clip->bytes.resize(float_bytes * static_cast<std::size_t>(convert.len_mult));
-  std::memcpy(clip->bytes.data(), samples.data(), float_bytes);
-  convert.buf = clip->bytes.data();
-  convert.len = static_cast<int>(float_bytes);
-  std::size_t converted_bytes = float_bytes;
-  if (convert.needed != 0) {
-    if (SDL_ConvertAudio(&convert) != 0) {
-      log_.error("Audio: cannot convert clip '" + name + "' (" + SDL_GetError() + ")");
-      return;
-    }
-    converted_bytes = static_cast<std::size_t>(convert.len_cvt);
-  }
-  clip->bytes.resize(converted_bytes);
-  clip->chunk = Mix_QuickLoad_RAW(clip->bytes.data(), static_cast<Uint32>(converted_bytes));
-  if (clip->chunk == nullptr) {
-    log_.error("Audio: cannot load clip '" + name + "' (" + Mix_GetError() + ")");
-    return;
-  }
+  const std::scoped_lock hold(lock_);
   reported_unknown_.erase(name);
-  clips_[name] = std::move(clip);
+  mixer_.add_clip(name, samples);
 }
 
 AudioBackend::Voice MixerAudio::play(const std::string& name, bool loop) {
-  const auto found = clips_.find(name);
-  if (found == clips_.end()) {
+  const std::scoped_lock hold(lock_);
+  if (!mixer_.has_clip(name)) {
     if (reported_unknown_.insert(name).second) {
       log_.error("Audio: no sound named '" + name + "'");
     }
     return -1;
   }
-  const int channel =
-      Mix_PlayChannel(kAnyFreeChannel, found->second->chunk, loop ? kLoopForever : 0);
-  if (channel < 0 || channel >= kChannels) {
-    return -1;
-  }
-  int& plays = plays_on_channel_[static_cast<std::size_t>(channel)];
-  plays = (plays + 1) % kPlaysCounted;
-  return plays * kChannels + channel;
+  return mixer_.play(name, loop);
 }
 
 void MixerAudio::stop(Voice voice) {
-  if (voice < 0) {
-    return;
-  }
-  const int channel = voice % kChannels;
-  if (plays_on_channel_[static_cast<std::size_t>(channel)] != voice / kChannels) {
-    return;
-  }
-  Mix_HaltChannel(channel);
+  const std::scoped_lock hold(lock_);
+  mixer_.stop(voice);
+}
+
+void MixerAudio::set_muted(bool muted) {
+  const std::scoped_lock hold(lock_);
+  mixer_.set_muted(muted);
+}
+
+bool MixerAudio::muted() const {
+  const std::scoped_lock hold(lock_);
+  return mixer_.muted();
 }
 
 }  // namespace platform

@@ -1,0 +1,135 @@
+// The game's mix, as the device and the offline renderer both take it: voices
+// summed with headroom and kept below full scale without flat tops.
+#include "platform/audio/voice_mixer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/audio/offline_audio.hpp"
+#include "platform/audio/sound_bank.hpp"
+#include "platform/core/log.hpp"
+#include "support/scratch_folder.hpp"
+#include "support/wav_sound.hpp"
+
+namespace platform {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kMono = 1;
+
+std::vector<float> sine(double amplitude, double hertz, double seconds) {
+  std::vector<float> samples(static_cast<std::size_t>(seconds * kRate));
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = static_cast<float>(
+        amplitude * std::sin(2 * std::numbers::pi * hertz * static_cast<double>(i) / kRate));
+  }
+  return samples;
+}
+
+std::vector<std::int16_t> mix(VoiceMixer& mixer, double seconds) {
+  std::vector<std::int16_t> out(static_cast<std::size_t>(seconds * kRate));
+  mixer.mix(out, kMono);
+  return out;
+}
+
+int loudest(const std::vector<std::int16_t>& samples) {
+  int largest = 0;
+  for (const std::int16_t s : samples) largest = std::max(largest, std::abs(static_cast<int>(s)));
+  return largest;
+}
+
+TEST(VoiceMixer, PassesAQuietSoundThroughAtTheHeadroomLevel) {
+  VoiceMixer mixer(kRate);
+  mixer.add_clip("hum", sine(0.5, 220, 0.5));
+  mixer.play("hum", false);
+  const int expected = static_cast<int>(std::lround(0.5 * VoiceMixer::kHeadroom * 32767));
+  EXPECT_NEAR(loudest(mix(mixer, 0.6)), expected, 1);
+}
+
+TEST(VoiceMixer, KeepsManyLoudVoicesBelowTheCeilingWithoutFlatTops) {
+  VoiceMixer mixer(kRate);
+  for (const double hertz : {110.0, 220.0, 330.0, 440.0, 550.0, 660.0}) {
+    const std::string name = std::to_string(static_cast<int>(hertz));
+    mixer.add_clip(name, sine(1.0, hertz, 1.0));
+    mixer.play(name, false);
+  }
+  const std::vector<std::int16_t> out = mix(mixer, 1.1);
+  EXPECT_LE(loudest(out), static_cast<int>(VoiceMixer::kCeiling * 32767) + 1);
+  EXPECT_GT(loudest(out), static_cast<int>(0.5 * 32767)) << "limited, not silenced";
+  // No two neighbours at the ceiling's flat top.
+  const int top = loudest(out);
+  for (std::size_t i = 1; i < out.size(); ++i) {
+    if (std::abs(out[i]) == top) {
+      EXPECT_NE(out[i], out[i - 1]) << "flat at sample " << i;
+    }
+  }
+}
+
+TEST(VoiceMixer, MutedGivesSilenceAndTheVoicesPlayOn) {
+  VoiceMixer mixer(kRate);
+  mixer.add_clip("hum", sine(0.5, 220, 1.0));
+  mixer.play("hum", true);
+  mixer.set_muted(true);
+  EXPECT_EQ(loudest(mix(mixer, 0.5)), 0);
+  mixer.set_muted(false);
+  EXPECT_GT(loudest(mix(mixer, 0.5)), 0);
+}
+
+TEST(VoiceMixer, AStaleVoiceStopsNothingAndAnUnknownClipPlaysNothing) {
+  VoiceMixer mixer(kRate);
+  mixer.add_clip("blip", sine(0.5, 440, 0.01));
+  mixer.add_clip("hum", sine(0.5, 220, 1.0));
+  const AudioBackend::Voice ended = mixer.play("blip", false);
+  (void)mix(mixer, 0.1);  // the blip is over; its slot is free again
+  const AudioBackend::Voice hum = mixer.play("hum", true);
+  ASSERT_GE(hum, 0);
+  EXPECT_NE(hum, ended);
+  mixer.stop(ended);
+  EXPECT_GT(loudest(mix(mixer, 0.1)), 0);
+  mixer.stop(hum);
+  (void)mix(mixer, 0.01);  // the limiter's look-ahead drains
+  EXPECT_EQ(loudest(mix(mixer, 0.1)), 0);
+  EXPECT_LT(mixer.play("banjo", false), 0);
+}
+
+// The busiest moment a level has: every award sound at once, over the music
+// and a tool's loop, rendered from the shipped recipes as the game renders it.
+class WorstMomentTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(WorstMomentTest, StaysBelowFullScaleWithoutFlatRuns) {
+  test::ScratchFolder folder;
+  const auto file = folder.path() / "worst.wav";
+  Log log;
+  {
+    OfflineAudio audio(file, log);
+    const SoundBank bank(POOL_CONTENT_DIR, audio);
+    audio.play("bgS", true);
+    audio.play(GetParam(), true);
+    audio.render_until(0.5);
+    for (const char* award : {"task", "task1", "task2", "task3", "task4", "task5"}) {
+      audio.play(award, false);
+    }
+    audio.render_until(3.5);
+    ASSERT_TRUE(audio.finish());
+  }
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+  const test::WavSound sound = test::WavSound::read(file);
+  EXPECT_DOUBLE_EQ(sound.seconds(), 3.5);
+  EXPECT_EQ(sound.full_scale_samples(), 0U);
+  EXPECT_LE(sound.peak(), VoiceMixer::kCeiling + 1e-4);
+  EXPECT_LE(sound.longest_flat_peak(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryToolLoop, WorstMomentTest,
+                         testing::Values("MopSound", "PumpSound", "VaccumeSound", "WaterSound"),
+                         [](const testing::TestParamInfo<const char*>& loop) {
+                           return std::string(loop.param);
+                         });
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,119 @@
+#include "support/wav_sound.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <string>
+
+namespace test {
+namespace {
+
+constexpr double kFullScale = 32768.0;
+constexpr std::uint16_t kPcmFormat = 1;
+constexpr std::uint16_t kBitsPerSample = 16;
+
+std::uint32_t little_endian(const std::string& bytes, std::size_t at, std::size_t size) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  }
+  return value;
+}
+
+}  // namespace
+
+WavSound WavSound::read(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  WavSound sound;
+  constexpr std::size_t kFirstChunk = 12;
+  if (bytes.size() < kFirstChunk || bytes.compare(0, 4, "RIFF") != 0 ||
+      bytes.compare(8, 4, "WAVE") != 0) {
+    return sound;
+  }
+  bool pcm16 = false;
+  for (std::size_t at = kFirstChunk; at + 8 <= bytes.size();) {
+    const std::string id = bytes.substr(at, 4);
+    const std::size_t size = little_endian(bytes, at + 4, 4);
+    const std::size_t body = at + 8;
+    if (body + size > bytes.size()) break;
+    if (id == "fmt ") {
+      pcm16 = little_endian(bytes, body, 2) == kPcmFormat &&
+              little_endian(bytes, body + 14, 2) == kBitsPerSample;
+      sound.speakers = static_cast<int>(little_endian(bytes, body + 2, 2));
+      sound.sample_rate = static_cast<int>(little_endian(bytes, body + 4, 4));
+    } else if (id == "data" && pcm16) {
+      sound.samples.resize(size / 2);
+      for (std::size_t i = 0; i < sound.samples.size(); ++i) {
+        sound.samples[i] = static_cast<std::int16_t>(little_endian(bytes, body + 2 * i, 2));
+      }
+      return sound;
+    }
+    at = body + size + (size % 2);
+  }
+  return {};
+}
+
+double WavSound::seconds() const {
+  if (sample_rate == 0 || speakers == 0) return 0;
+  return static_cast<double>(samples.size()) / speakers / sample_rate;
+}
+
+double WavSound::peak() const {
+  int largest = 0;
+  for (const std::int16_t s : samples) largest = std::max(largest, std::abs(static_cast<int>(s)));
+  return largest / kFullScale;
+}
+
+std::size_t WavSound::full_scale_samples() const {
+  return static_cast<std::size_t>(std::count_if(samples.begin(), samples.end(), [](std::int16_t s) {
+    return s == std::numeric_limits<std::int16_t>::max() ||
+           s == std::numeric_limits<std::int16_t>::min();
+  }));
+}
+
+std::size_t WavSound::longest_flat_peak() const {
+  std::size_t longest = 0;
+  const auto channels = static_cast<std::size_t>(std::max(speakers, 1));
+  for (std::size_t speaker = 0; speaker < channels; ++speaker) {
+    std::int16_t high = std::numeric_limits<std::int16_t>::min();
+    std::int16_t low = std::numeric_limits<std::int16_t>::max();
+    for (std::size_t i = speaker; i < samples.size(); i += channels) {
+      high = std::max(high, samples[i]);
+      low = std::min(low, samples[i]);
+    }
+    std::size_t run = 0;
+    for (std::size_t i = speaker; i < samples.size(); i += channels) {
+      const bool at_peak = samples[i] == high || samples[i] == low;
+      const bool same = i >= channels && samples[i] == samples[i - channels];
+      run = at_peak ? (same ? run + 1 : 1) : 0;
+      longest = std::max(longest, run);
+    }
+  }
+  return longest;
+}
+
+double WavSound::rms(double from, double to) const {
+  if (sample_rate == 0 || speakers == 0) return 0;
+  const auto frame_at = [&](double t) {
+    const double frames = static_cast<double>(samples.size()) / speakers;
+    return static_cast<std::size_t>(std::clamp(t * sample_rate, 0.0, frames));
+  };
+  const std::size_t first = frame_at(from) * speakers;
+  const std::size_t last = frame_at(to) * speakers;
+  if (last <= first) return 0;
+  double sum = 0;
+  for (std::size_t i = first; i < last; ++i) {
+    const double value = samples[i] / kFullScale;
+    sum += value * value;
+  }
+  return std::sqrt(sum / static_cast<double>(last - first));
+}
+
+double WavSound::decibels(double level) {
+  return 20 * std::log10(level);
+}
+
+}  // namespace test
