@@ -5,12 +5,14 @@
 #include "game/autoplay/autoplayer.hpp"
 #include "game/registry.hpp"
 #include "game/state/game_manager.hpp"
+#include "game/state/sound_preference.hpp"
 #include "platform/core/engine.hpp"
 
 namespace game {
 
 void install(platform::Engine& engine) {
   register_behaviours(engine.registry());
+  apply_sound_preference(engine);
   engine.add_state_report("GameManager", [&engine](platform::StateWriter& out) {
     GameManager::Instance(engine).report(out);
   });

@@ -21,6 +21,7 @@
 // The level controllers' list.
 #include "game/levels/level_classes.hpp"
 // Tool headers.
+#include "game/state/sound_toggle.hpp"
 #include "game/tools/drag.hpp"
 #include "game/tools/level1_drag.hpp"
 #include "game/tools/mop_collider.hpp"
@@ -59,6 +60,7 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<SelectionS>("SelectionS");
   registry.add<Loading>("Loading");
   registry.add<BgSoundController>("BgSoundController");
+  registry.add<SoundToggle>("SoundToggle");
   // Advertising.
   registry.add<MobAdsNetwork>("MobAdsNetwork");
   registry.add<RewardedVideo>("RewardedVideo");
