@@ -1,0 +1,102 @@
+// The run's sound as a listener hears it, rendered by the program itself with
+// --audio-out: every level played by the built-in player stays below full
+// scale without flat tops at a loudness in the band below, the menu's music
+// sounds throughout, a muted run is silent, and the same run gives the same file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.hpp"
+#include "platform/prefs/sqlite/sqlite_preference_store.hpp"
+#include "support/program_run.hpp"
+#include "support/scratch_folder.hpp"
+#include "support/wav_sound.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLevelCount = 10;
+constexpr int kFirstLevelScene = 3;
+/// Long enough for the built-in player to work through a level's stages.
+constexpr double kLevelSeconds = 30;
+/// The loudness a level's sound keeps to, in dB of full scale (root mean
+/// square over the run): the music and tools under the effects and awards,
+/// neither whisper-quiet nor loud.
+constexpr double kQuietestLevelDb = -40;
+constexpr double kLoudestLevelDb = -18;
+/// Below this a second counts as silent.
+constexpr double kSilenceDb = -60;
+
+struct Render {
+  test::WavSound sound;
+  std::string bytes;
+};
+
+Render render(const test::ScratchFolder& folder, const std::vector<std::string>& arguments) {
+  const fs::path file = folder.path() / "run.wav";
+  std::vector<std::string> all{"--headless", "--audio-out", file.string()};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  const auto result = test::run_program(all, folder.path() / "stderr.txt");
+  EXPECT_EQ(result.exit_code, 0) << result.error_output;
+  std::ifstream in(file, std::ios::binary);
+  return {test::WavSound::read(file), std::string{std::istreambuf_iterator<char>(in), {}}};
+}
+
+class LevelSoundTest : public testing::TestWithParam<int> {};
+
+TEST_P(LevelSoundTest, StaysBelowFullScaleWithoutFlatTopsAtAFairLoudness) {
+  test::ScratchFolder folder;
+  const Render run = render(folder, {"--scene", std::to_string(GetParam() + kFirstLevelScene - 1),
+                                     "--autoplay", "--seconds", std::to_string(kLevelSeconds)});
+  const test::WavSound& sound = run.sound;
+  ASSERT_EQ(sound.sample_rate, 44100);
+  ASSERT_EQ(sound.speakers, 2);
+  EXPECT_DOUBLE_EQ(sound.seconds(), kLevelSeconds);
+  EXPECT_EQ(sound.full_scale_samples(), 0U);
+  EXPECT_LE(sound.longest_flat_peak(), 1U);
+  const double level = test::WavSound::decibels(sound.rms());
+  EXPECT_GE(level, kQuietestLevelDb);
+  EXPECT_LE(level, kLoudestLevelDb);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelSoundTest, testing::Range(1, kLevelCount + 1),
+                         [](const testing::TestParamInfo<int>& level) {
+                           return "Level" + std::to_string(level.param);
+                         });
+
+TEST(AudioOut, TheMenuMusicSoundsEverySecond) {
+  test::ScratchFolder folder;
+  constexpr int kSeconds = 10;
+  const Render run = render(folder, {"--scene", "0", "--seconds", std::to_string(kSeconds)});
+  for (int second = 0; second < kSeconds; ++second) {
+    EXPECT_GT(test::WavSound::decibels(run.sound.rms(second, second + 1)), kSilenceDb)
+        << "second " << second;
+  }
+}
+
+TEST(AudioOut, TheSameRunGivesTheSameFile) {
+  test::ScratchFolder first;
+  test::ScratchFolder second;
+  const std::vector<std::string> run{"--scene", "3", "--autoplay", "--seconds", "12"};
+  const Render one = render(first, run);
+  const Render two = render(second, run);
+  ASSERT_FALSE(one.bytes.empty());
+  EXPECT_EQ(one.bytes, two.bytes);
+}
+
+TEST(AudioOut, AMutedRunIsSilent) {
+  test::ScratchFolder folder;
+  const fs::path prefs = folder.path() / "prefs.db";
+  {
+    platform::Log log;
+    platform::SqlitePreferenceStore::open(prefs, log)->set_int("SoundMuted", 1);
+  }
+  const Render run = render(folder, {"--scene", "0", "--seconds", "5", "--prefs", prefs.string()});
+  EXPECT_DOUBLE_EQ(run.sound.seconds(), 5);
+  EXPECT_EQ(run.sound.peak(), 0);
+}
+
+}  // namespace
