@@ -333,6 +333,7 @@ def level_scene(lv):
         instance("hint", "Hint", **target),
         instance("hint_panel", "HintBG"),
         instance("tap_blocker", "ForHint"),
+        instance("sound_toggle", "SoundToggle"),
     ]
     # A level that restarts by itself after a time-out has no replay button on its popup.
     if lv["replay_button"]:

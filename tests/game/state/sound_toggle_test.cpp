@@ -42,10 +42,22 @@ TEST(SoundToggle, AStoredChoiceMutesTheNextRunAndLeavesTheLevelKeys) {
     first.tap("SoundToggle");
   }
   EXPECT_FALSE(prefs.has_key("Level2Lock"));
-  test::GameHarness next({.scene = 0, .prefs = &prefs});
+  test::GameHarness next({.scene = 3, .prefs = &prefs});
   next.step(2);
   EXPECT_TRUE(next.engine().audio().muted());
   EXPECT_EQ(picture(next), game::SoundToggle::kSoundOffImage);
+}
+
+TEST(SoundToggle, EveryLevelHasTheButtonInItsCorner) {
+  constexpr int kFirstLevelScene = 3;
+  constexpr int kLastLevelScene = 12;
+  for (int scene = kFirstLevelScene; scene <= kLastLevelScene; ++scene) {
+    test::GameHarness game({.scene = scene});
+    game.step(2);
+    game.tap("SoundToggle");
+    EXPECT_TRUE(game.engine().audio().muted()) << "scene " << scene;
+    EXPECT_EQ(picture(game), game::SoundToggle::kSoundOffImage) << "scene " << scene;
+  }
 }
 
 }  // namespace
