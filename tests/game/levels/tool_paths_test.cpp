@@ -1,8 +1,8 @@
-// Where the bin, the tools, the pump and the pipe come in and where they go
-// when their stage is over, in each level: the level is played through and
-// each object's place is read in the frame its entry tween, then its exit
-// tween, ends (whatever may move it on afterwards does not count). The points
-// are the level design's, written out here by hand.
+// Where the bin, the tools, the pump and the pipe come in and where they and
+// the stage buttons go when their stage is over, in each level: the level is
+// played through and each object's place is read in the frame its entry
+// tween, then its exit tween, ends (whatever may move it on afterwards does
+// not count). The points are the level design's, written out here by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +61,45 @@ constexpr Mover kMovers[] = {{"Basket", &ToolPaths::bin}, {"Mop", &ToolPaths::mo
                              {"Net", &ToolPaths::net},    {"Vaccume", &ToolPaths::vacuum},
                              {"Pump", &ToolPaths::pump},  {"Pipe", &ToolPaths::pipe}};
 
+struct StageButtonExits {
+  int level;
+  Vec2 mop, net, vacuum;  ///< where "Btn1", "Btn2" and "Btn3" go once the mud is gone
+};
+
+constexpr Vec2 kBtn1Left{-5.7f, 1.77f};
+constexpr Vec2 kBtn2Left{-5.47f, 0.76f};
+constexpr Vec2 kBtn3Left{-5.66f, -0.27f};
+
+// clang-format off
+constexpr StageButtonExits kStageButtonExits[] = {
+    {1,  {-5.77f, 1.78f}, {-5.95f, 0.55f}, {-6.07f, -0.74f}},
+    {2,  {5.63f, 1.75f},  {5.63f, 0.55f},  {6.07f, -0.63f}},
+    {3,  {5.63f, 1.75f},  {5.63f, 0.55f},  {6.07f, -0.63f}},
+    {4,  {-5.5f, 1.33f},  {5.63f, 0.19f},  {6.07f, -0.95f}},
+    {5,  {5.5f, 1.95f},   {5.3f, 0.94f},   {5.48f, -0.07f}},
+    {6,  {5.34f, 1.62f},  {5.43f, 0.58f},  {5.48f, -0.4f}},
+    {7,  kBtn1Left,       kBtn2Left,       kBtn3Left},
+    {8,  kBtn1Left,       kBtn2Left,       kBtn3Left},
+    {9,  kBtn1Left,       kBtn2Left,       kBtn3Left},
+    {10, kBtn1Left,       kBtn2Left,       kBtn3Left},
+};
+// clang-format on
+
+static_assert(std::size(kStageButtonExits) == game::kLevelCount, "one row per level of the game");
+
+void PrintTo(const StageButtonExits& row, std::ostream* out) {
+  *out << "level " << row.level;
+}
+
+struct StageButton {
+  const char* object;
+  Vec2 StageButtonExits::*exit;
+};
+
+constexpr StageButton kStageButtons[] = {{"Btn1", &StageButtonExits::mop},
+                                         {"Btn2", &StageButtonExits::net},
+                                         {"Btn3", &StageButtonExits::vacuum}};
+
 constexpr float kNear = 1e-4f;
 /// After the last stage the pipe (level 1) or the vacuum may still be leaving.
 constexpr double kLastExitWithin = 4.0;
@@ -97,34 +136,65 @@ class TweenEnds {
   std::map<std::string, Seen> watched_;
 };
 
+void expect_near(Vec2 seen, Vec2 expected, const std::string& what) {
+  EXPECT_NEAR(seen.x, expected.x, kNear) << what;
+  EXPECT_NEAR(seen.y, expected.y, kNear) << what;
+}
+
+/// Plays the level to its end, noting the watched objects' tween ends, and on
+/// until each has been seen to come in (or be stopped) and leave.
+void play_through(int level, TweenEnds& ends, const std::vector<std::string>& watched) {
+  test::LevelPlay play(level);
+  test::GameHarness& game = play.game();
+  for (const std::string& name : watched) ends.watch(name);
+  test::each_frame(game.engine(), [&] { ends.look(game.engine()); });
+  ASSERT_TRUE(play.play_to_end());
+  game.run_until(
+      [&] {
+        return std::all_of(watched.begin(), watched.end(),
+                           [&](const std::string& name) { return ends.ends(name).size() >= 2; });
+      },
+      kLastExitWithin);
+}
+
 class ToolPathsTest : public testing::TestWithParam<ToolPaths> {};
 
 TEST_P(ToolPathsTest, EachComesInToItsEntryAndLeavesToItsExit) {
   const ToolPaths& paths = GetParam();
-  test::LevelPlay play(paths.level);
-  test::GameHarness& game = play.game();
   TweenEnds ends;
-  for (const Mover& m : kMovers) ends.watch(m.object);
-  test::each_frame(game.engine(), [&] { ends.look(game.engine()); });
-
-  ASSERT_TRUE(play.play_to_end());
-  game.run_until(
-      [&] {
-        return std::all_of(std::begin(kMovers), std::end(kMovers),
-                           [&](const Mover& m) { return ends.ends(m.object).size() >= 2; });
-      },
-      kLastExitWithin);
+  std::vector<std::string> watched;
+  for (const Mover& m : kMovers) watched.emplace_back(m.object);
+  play_through(paths.level, ends, watched);
 
   for (const Mover& m : kMovers) {
     const std::vector<Vec2>& seen = ends.ends(m.object);
     ASSERT_GE(seen.size(), 2U) << m.object << " did not come in and leave";
-    const Path& path = paths.*m.path;
-    EXPECT_NEAR(seen[0].x, path.in.x, kNear) << m.object << " entry";
-    EXPECT_NEAR(seen[0].y, path.in.y, kNear) << m.object << " entry";
-    EXPECT_NEAR(seen[1].x, path.out.x, kNear) << m.object << " exit";
-    EXPECT_NEAR(seen[1].y, path.out.y, kNear) << m.object << " exit";
+    expect_near(seen[0], (paths.*m.path).in, std::string(m.object) + " entry");
+    expect_near(seen[1], (paths.*m.path).out, std::string(m.object) + " exit");
   }
 }
+
+class StageButtonExitsTest : public testing::TestWithParam<StageButtonExits> {};
+
+TEST_P(StageButtonExitsTest, EachButtonLeavesToItsPlace) {
+  const StageButtonExits& exits = GetParam();
+  TweenEnds ends;
+  std::vector<std::string> watched;
+  for (const StageButton& b : kStageButtons) watched.emplace_back(b.object);
+  play_through(exits.level, ends, watched);
+
+  // Its rocking ended at its tap; its exit is the last tween it runs.
+  for (const StageButton& b : kStageButtons) {
+    const std::vector<Vec2>& seen = ends.ends(b.object);
+    ASSERT_GE(seen.size(), 2U) << b.object << " did not rock and leave";
+    expect_near(seen.back(), exits.*b.exit, std::string(b.object) + " exit");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, StageButtonExitsTest, testing::ValuesIn(kStageButtonExits),
+                         [](const testing::TestParamInfo<StageButtonExits>& row) {
+                           return "Level" + std::to_string(row.param.level);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, ToolPathsTest, testing::ValuesIn(kToolPaths),
                          [](const testing::TestParamInfo<ToolPaths>& row) {
