@@ -23,13 +23,13 @@ EngineHarness::EngineHarness(const HarnessOptions& options) : EngineHarness(opti
 
 EngineHarness::EngineHarness(const HarnessOptions& options,
                              const std::function<void(platform::Engine&)>& install)
-    : fps_(options.fps) {
+    : audio_(options.audio != nullptr ? options.audio : &silence_), fps_(options.fps) {
   if (options.prefs == nullptr) owned_prefs_ = std::make_unique<platform::MemoryPreferenceStore>();
   prefs_ = options.prefs != nullptr ? options.prefs : owned_prefs_.get();
-  sounds_ = std::make_unique<platform::SoundBank>(sound_folder(options), audio_);
+  sounds_ = std::make_unique<platform::SoundBank>(sound_folder(options), *audio_);
   platform::EngineServices services{.log = &log_,
                                     .prefs = prefs_,
-                                    .audio = &audio_,
+                                    .audio = audio_,
                                     .links = nullptr,
                                     .clip_length = [this](std::string_view clip) {
                                       return sounds_->clip_length(std::string(clip));

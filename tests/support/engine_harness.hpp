@@ -24,6 +24,7 @@ struct HarnessOptions {
   int scene = -1;  ///< scene to load at once; -1 loads nothing
   std::filesystem::path content = content_dir();
   platform::PreferenceStore* prefs = nullptr;  ///< null: a fresh memory store
+  platform::AudioBackend* audio = nullptr;     ///< null: silence
   int fps = 60;
   std::uint32_t seed = 1;
   /// Folder whose sounds/recipes.json makes the clips; empty: `content`, or
@@ -88,7 +89,8 @@ class EngineHarness {
   platform::Log log_;
   std::unique_ptr<platform::PreferenceStore> owned_prefs_;
   platform::PreferenceStore* prefs_;
-  platform::SilentAudio audio_;
+  platform::SilentAudio silence_;
+  platform::AudioBackend* audio_;
   std::unique_ptr<platform::SoundBank> sounds_;
   std::unique_ptr<platform::Engine> engine_;
   int fps_;

@@ -7,7 +7,9 @@
 namespace game {
 
 namespace {
-constexpr float kReadySeconds = 0.2f;
+// In double: 0.2f is a shade over 0.2 s, so each wait would end a frame late
+// and the blink drift a phase behind within two seconds.
+constexpr double kReadySeconds = 0.2;
 
 void set_white(platform::Behaviour& self, float alpha) {
   self.object().get<platform::Sprite>().color = platform::Color::white(alpha);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "platform/audio/audio_source.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/game_harness.hpp"
@@ -11,9 +16,40 @@ namespace {
 using platform::TapButton;
 using platform::UIButton;
 
+/// Hands out a new voice for every start and notes every start and stop, so
+/// a test can tell a sound that plays on from one that starts over.
+class VoiceLog final : public platform::AudioBackend {
+ public:
+  void add_clip(const std::string&, const std::vector<float>&) override {}
+  Voice play(const std::string& name, bool) override {
+    starts_.push_back(name);
+    return static_cast<Voice>(starts_.size() - 1);
+  }
+  void stop(Voice voice) override { stopped_.push_back(voice); }
+  [[nodiscard]] int sample_rate() const override { return kSampleRate; }
+  [[nodiscard]] bool audible() const override { return false; }
+
+  /// The voices that played the clip, in the order they started.
+  [[nodiscard]] std::vector<Voice> voices_of(const std::string& clip) const {
+    std::vector<Voice> voices;
+    for (std::size_t v = 0; v < starts_.size(); ++v) {
+      if (starts_[v] == clip) voices.push_back(static_cast<Voice>(v));
+    }
+    return voices;
+  }
+  [[nodiscard]] bool stopped(Voice voice) const {
+    return std::find(stopped_.begin(), stopped_.end(), voice) != stopped_.end();
+  }
+
+ private:
+  static constexpr int kSampleRate = 22050;
+  std::vector<std::string> starts_;
+  std::vector<Voice> stopped_;
+};
+
 class MainMenuTest : public ::testing::Test {
  protected:
-  MainMenuTest() : game_({.scene = 0}) { game_.step(2); }
+  MainMenuTest() : game_({.scene = 0, .audio = &voices_}) { game_.step(2); }
 
   game::MainMenu& menu() { return *game_.behaviour<game::MainMenu>("Menu"); }
   bool controls_enabled() {
@@ -28,6 +64,7 @@ class MainMenuTest : public ::testing::Test {
     game_.step();
   }
 
+  VoiceLog voices_;
   test::GameHarness game_;
 };
 
@@ -95,17 +132,32 @@ TEST_F(MainMenuTest, RateOpensTheStorePage) {
       game_.logged("Open link: https://play.google.com/store/apps/details?id=com.tidewell.game"));
 }
 
-TEST_F(MainMenuTest, ReturningKeepsOneMusicObjectPlaying) {
-  game_.run_for(3);
-  game_.engine().load_scene_now(1);
-  game_.step(2);
-  game_.engine().load_scene_now(0);
-  game_.step(3);
-  int copies = 0;
-  game_.engine().for_each_object([&](platform::GameObject& o) { copies += o.name() == "bgS"; });
-  EXPECT_EQ(copies, 1);
-  auto& music = game_.object("bgS").get<platform::AudioSource>();
-  EXPECT_TRUE(music.is_playing());
+// Menu, level selection (which holds a music object of its own) and back:
+// the music that started first is the one still playing, never restarted.
+TEST_F(MainMenuTest, TheMusicPlaysOnThroughSceneLoadsWithoutARestart) {
+  const std::vector<platform::AudioBackend::Voice> started = voices_.voices_of("bgS");
+  ASSERT_EQ(started.size(), 1U);
+  const platform::ObjectId music = game_.object("bgS").id();
+  auto expect_music_plays_on = [&](const char* where) {
+    int copies = 0;
+    game_.engine().for_each_object([&](platform::GameObject& o) { copies += o.name() == "bgS"; });
+    EXPECT_EQ(copies, 1) << where;
+    EXPECT_EQ(game_.object("bgS").id(), music) << where;
+    EXPECT_TRUE(game_.object("bgS").get<platform::AudioSource>().is_playing()) << where;
+    EXPECT_EQ(voices_.voices_of("bgS"), started) << "the music started over " << where;
+    EXPECT_FALSE(voices_.stopped(started.front())) << where;
+  };
+
+  game_.run_for(2);
+  game_.tap("Play");
+  game_.run_for(1);
+  ASSERT_EQ(game_.engine().scene(), 1);
+  expect_music_plays_on("in the level selection");
+
+  back_key();
+  game_.run_for(1);
+  ASSERT_EQ(game_.engine().scene(), 0);
+  expect_music_plays_on("back in the menu");
 }
 
 }  // namespace

@@ -11,10 +11,21 @@
 #include <utility>
 #include <vector>
 
+#include "platform/prefs/sqlite/preference_table.hpp"
+#include "platform/prefs/sqlite/sqlite_database.hpp"
+#include "platform/prefs/sqlite/sqlite_statement.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace platform {
 namespace {
+
+/// SQLite's PRAGMA synchronous levels: OFF 0, NORMAL 1, FULL 2, EXTRA 3.
+constexpr int kSynchronousFull = 2;
+
+std::string pragma(sqlite3* db, const std::string& name) {
+  sqlite::Statement statement(db, "PRAGMA " + name);
+  return statement.step() ? statement.column_text(0) : std::string();
+}
 
 class SqlitePreferenceStoreTest : public ::testing::Test {
  protected:
@@ -134,6 +145,22 @@ TEST_F(SqlitePreferenceStoreTest, FailedWriteIsLoggedNotThrownAndKeptForTheRun) 
 
   EXPECT_EQ(store->get_int("level-2"), 1);
   EXPECT_TRUE(log_.contains("could not save 'level-2'")) << ::testing::PrintToString(log_.lines());
+}
+
+// A committed write survives a crash or a power cut only with the write-ahead
+// log synced on every commit: the journal mode is kept in the store's file,
+// the sync level is set on each connection the store prepares for writing.
+TEST_F(SqlitePreferenceStoreTest, WritesGoThroughAWriteAheadLogSyncedOnEveryCommit) {
+  auto store = open();
+  ASSERT_TRUE(store->is_persistent());
+  const sqlite::Database reader = sqlite::open_database(file_, SQLITE_OPEN_READONLY);
+  EXPECT_EQ(pragma(reader.get(), "journal_mode"), "wal");
+
+  const sqlite::Database writer = sqlite::open_database(folder_.path() / "prepared.sqlite3",
+                                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  preference_table::prepare_for_writes(writer.get());
+  EXPECT_EQ(pragma(writer.get(), "journal_mode"), "wal");
+  EXPECT_GE(std::stoi(pragma(writer.get(), "synchronous")), kSynchronousFull);
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+// Where a piece of trash goes once the bin has taken it, in each level: the
+// piece is dropped in with the pointer, jumps to the bin's landing point
+// (drawn at the level's order), then drops to its resting place inside the
+// bin. The values are the level design's, written out here by hand.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "content/level_scene_table.hpp"
+#include "tool_play.hpp"
+
+namespace {
+
+using platform::Vec2;
+
+struct TrashLanding {
+  int level;
+  Vec2 landing;  ///< where the piece jumps to, local to "Basket"
+  int landed_order;
+  Vec2 rest;  ///< where it comes to rest, local to "Basket"
+};
+
+// clang-format off
+constexpr TrashLanding kTrashLandings[] = {
+    {1,  {0.02f, 0.96f},   14, {-0.02f, -0.138f}},
+    {2,  {-0.02f, 0.86f},  16, {-0.02f, -0.17f}},
+    {3,  {-0.03f, 0.88f},  13, {-0.02f, -0.08f}},
+    {4,  {-0.03f, 0.88f},  13, {-0.03f, -0.09f}},
+    {5,  {0.03f, 1.108f},  13, {0.03f, -0.05f}},
+    {6,  {0.02f, 1.05f},   13, {0.03f, -0.13f}},
+    {7,  {-0.008f, 0.98f}, 13, {0.03f, -0.13f}},
+    {8,  {-0.01f, 0.91f},  13, {0.03f, -0.13f}},
+    {9,  {-0.02f, 1.04f},  13, {-0.02f, 0.0f}},
+    {10, {0.06f, 0.92f},   13, {0.06f, -0.03f}},
+};
+// clang-format on
+
+static_assert(std::size(kTrashLandings) == game::kLevelCount, "one row per level of the game");
+
+void PrintTo(const TrashLanding& row, std::ostream* out) {
+  *out << "level " << row.level;
+}
+
+constexpr float kNear = 1e-4f;
+/// The pieces become draggable once the bin has come in (0.7 s).
+constexpr double kTrashReadyWithin = 3.0;
+/// The drop into the bin starts 0.5 s after the landing and takes 3 s.
+constexpr double kRestedAfter = 4.0;
+
+void expect_local_at(platform::GameObject& piece, Vec2 expected, const char* what) {
+  EXPECT_NEAR(piece.local_position().x, expected.x, kNear) << what;
+  EXPECT_NEAR(piece.local_position().y, expected.y, kNear) << what;
+}
+
+class TrashLandingTest : public testing::TestWithParam<TrashLanding> {};
+
+TEST_P(TrashLandingTest, APieceJumpsToTheLandingPointThenComesToRestInTheBin) {
+  const TrashLanding& landing = GetParam();
+  const test::LevelScene& level = test::kLevelScenes[landing.level - 1];
+  test::ToolPlay play(game::scene_of_level(level.level));
+  const std::string name = level.trash_prefix + std::string("1");
+  ASSERT_TRUE(play.harness.run_until(
+      [&] { return play.object(name).find_behaviour("Level1Drag") != nullptr; },
+      kTrashReadyWithin));
+
+  const test::DropZone& zone = level.drop_zone;
+  play.hold(name);
+  play.pointer_to({(zone.x_min + zone.x_max) / 2, (zone.y_min + zone.y_max) / 2});
+  platform::GameObject& piece = play.object(name);
+  ASSERT_EQ(piece.parent(), &play.object("Basket"));
+  expect_local_at(piece, landing.landing, "landed");
+  EXPECT_EQ(play.sprite(name).sorting_order, landing.landed_order);
+
+  play.let_go();
+  play.harness.run_for(kRestedAfter);
+  expect_local_at(piece, landing.rest, "at rest");
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, TrashLandingTest, testing::ValuesIn(kTrashLandings),
+                         [](const testing::TestParamInfo<TrashLanding>& row) {
+                           return "Level" + std::to_string(row.param.level);
+                         });
+
+}  // namespace
