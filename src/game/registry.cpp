@@ -8,6 +8,7 @@
 #include "game/effects/attention_effects.hpp"
 #include "game/effects/blink_effects.hpp"
 #include "game/effects/collision_script.hpp"
+#include "game/effects/leave_view.hpp"
 #include "game/effects/reverse_normals.hpp"
 #include "game/effects/rotate_axix.hpp"
 #include "game/effects/scroll_effects.hpp"
@@ -40,6 +41,8 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<ButtonEffect>("ButtonEffect");
   registry.add<DownArrowEffect>("DownArrowEffect");
   registry.add<LeftArrowEffect>("LeftArrowEffect");
+  // Scene polish.
+  registry.add<LeaveView>("LeaveView");
   // Decorative effects.
   registry.add<ArrowEffect>("ArrowEffect");
   registry.add<Rotation>("Rotation");

@@ -6,6 +6,7 @@
 #include "platform/core/behaviour.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/time/routine.hpp"
+#include "platform/tween/tweens.hpp"
 
 namespace platform {
 class GameObject;
@@ -106,7 +107,10 @@ class LevelController : public platform::Behaviour {
   GameManager& state();
   void add_score(int points);
   /// Starts a move tween of a named object; `then` (if any) comes back here.
-  void move_to(std::string_view object, const Move& move, std::string_view then = {});
+  platform::TweenId move_to(std::string_view object, const Move& move, std::string_view then = {});
+  /// Sends an object whose stage is over to where the table says, then on out
+  /// of the view (LeaveView).
+  void send_away(std::string_view object, const Move& move, std::string_view then = {});
   void attach(std::string_view object, std::string_view behaviour);
   void play(const Cheer& cheer);
   /// Opens the next stage the way the row says (the tween case is handled

@@ -140,7 +140,7 @@ void LevelController::PumpFalse() {
   add_score(kAward);
   stop_sound(engine(), names::kPumpSound);
   set_tap_enabled(engine(), names::kPump, false);
-  move_to(names::kPump, {pump.exit, kPumpMoveSeconds, 0, Ease::Linear}, "VaccumeTrue");
+  send_away(names::kPump, {pump.exit, kPumpMoveSeconds, 0, Ease::Linear}, "VaccumeTrue");
   play(pump.cheer);
 }
 
@@ -235,7 +235,7 @@ void LevelController::StopWater() {
 
 void LevelController::PipeOut() {
   const RefillStage& refill = data_->refill;
-  move_to(names::kPipe, {refill.exit, kPipeMoveSeconds, 0, Ease::OutElastic}, refill.exit_then);
+  send_away(names::kPipe, {refill.exit, kPipeMoveSeconds, 0, Ease::OutElastic}, refill.exit_then);
   add_score(kAward);
   play(refill.cheer);
 }
