@@ -13,6 +13,7 @@
 #include "game/effects/rotate_axix.hpp"
 #include "game/effects/scroll_effects.hpp"
 #include "game/effects/slide_effect.hpp"
+#include "game/effects/tap_button_look.hpp"
 #include "game/effects/time_handler.hpp"
 #include "game/effects/tween_effects.hpp"
 #include "game/menus/loading.hpp"
@@ -29,6 +30,7 @@
 #include "game/tools/net_collider_s.hpp"
 #include "game/tools/net_drag.hpp"
 #include "game/tools/object_replacement.hpp"
+#include "game/tools/place_outline.hpp"
 #include "game/tools/vaccume_collider.hpp"
 #include "game/tools/vaccume_drag.hpp"
 #include "platform/core/behaviour_registry.hpp"
@@ -43,6 +45,8 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<LeftArrowEffect>("LeftArrowEffect");
   // Scene polish.
   registry.add<LeaveView>("LeaveView");
+  registry.add<TapButtonLook>("TapButtonLook");
+  registry.add<PlaceOutline>("PlaceOutline");
   // Decorative effects.
   registry.add<ArrowEffect>("ArrowEffect");
   registry.add<Rotation>("Rotation");

@@ -81,6 +81,7 @@ void LevelController::start() {
   s = kStartSeconds;
   sc = 0;
   mb = true;
+  stage_ = Stage::Trash;
   check = check2 = check3 = check4 = false;
   p1 = p2 = false;
   W1 = W2 = W3 = false;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/levels/stage.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/time/routine.hpp"
@@ -31,6 +32,8 @@ class LevelController : public platform::Behaviour {
 
   [[nodiscard]] int level() const { return level_; }
   [[nodiscard]] const LevelData& data() const;
+  /// The stage being played: the last one opened.
+  [[nodiscard]] Stage stage() const { return stage_; }
 
   void read_fields(platform::FieldReader& fields) override;
   void start() override;
@@ -117,6 +120,8 @@ class LevelController : public platform::Behaviour {
   /// where the tool's exit tween starts).
   void hand_over(const NextStage& next);
   void show_clock();
+  /// Shows the hint card's picture of the stage being played, hides the others.
+  void show_stage_hint();
   /// Writes `value` into the text of a clock or score field while that text
   /// is there; a text that has gone is logged once and skipped.
   void show_number(const platform::Ref<platform::TextMesh>& text, std::string_view field,
@@ -135,6 +140,7 @@ class LevelController : public platform::Behaviour {
 
   int level_;
   const LevelData* data_;
+  Stage stage_ = Stage::Trash;
 };
 
 }  // namespace game

@@ -65,6 +65,7 @@ void LevelController::land_trash(platform::GameObject& trash) {
 // --- mop ----------------------------------------------------------------------
 
 void LevelController::MopTrue() {
+  stage_ = Stage::Mop;
   set_tap_enabled(engine(), names::kMopButton, true);
   attach(names::kMopButton, names::kRockEffect);
 }
@@ -86,6 +87,7 @@ void LevelController::AddDragMop() {
 // --- net ----------------------------------------------------------------------
 
 void LevelController::NetTrue() {
+  stage_ = Stage::Net;
   set_tap_enabled(engine(), names::kNetButton, true);
   attach(names::kNetButton, names::kRockEffect);
 }
@@ -110,6 +112,7 @@ void LevelController::AddDragNet() {
 // --- pump ---------------------------------------------------------------------
 
 void LevelController::PumpCome() {
+  stage_ = Stage::Pump;
   const PumpStage& pump = data_->pump;
   move_to(names::kPump, {pump.entry, kPumpMoveSeconds, pump.entry_delay, Ease::Linear}, "PumpTrue");
 }
@@ -147,6 +150,7 @@ void LevelController::PumpFalse() {
 // --- vacuum ---------------------------------------------------------------------
 
 void LevelController::VaccumeTrue() {
+  stage_ = Stage::Vacuum;
   set_tap_enabled(engine(), names::kVacuumButton, true);
   attach(names::kVacuumButton, names::kRockEffect);
   hide(engine(), names::kArrow);
@@ -167,6 +171,7 @@ void LevelController::AddDragVaccume() {
 // --- replacement ----------------------------------------------------------------
 
 void LevelController::ReplacObject() {
+  stage_ = Stage::Replacement;
   const LevelScene& scene = data_->scene;
   std::int32_t& released = state().*scene.released;
   ++released;
@@ -181,6 +186,7 @@ void LevelController::ReplacObject() {
 // --- refill ---------------------------------------------------------------------
 
 void LevelController::PipeCome() {
+  stage_ = Stage::Refill;
   const RefillStage& refill = data_->refill;
   move_to(names::kPipe, elastic_entry(refill.entry, refill.entry_delay), "PipeTrue");
 }
