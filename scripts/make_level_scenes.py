@@ -349,6 +349,9 @@ def level_scene(lv):
                                     tap_button={"target": controller, "operation": operation}))
         else:
             sys.exit(f"level {number}: no picture for the end button {name}")
+    # The cheer comes with "Next"; a level without one ends on the end screen.
+    has_next = any(name == "Next" for name, _, _ in lv["end_buttons"])
+    objects.append(instance("celebration" if has_next else "end_screen", "Celebration"))
     objects += [
         instance("sounds", "Sounds"),
         instance("award_particles", "Particles"),

@@ -7,6 +7,7 @@
 #include "game/ads/rewarded_video.hpp"
 #include "game/effects/attention_effects.hpp"
 #include "game/effects/blink_effects.hpp"
+#include "game/effects/celebration.hpp"
 #include "game/effects/collision_script.hpp"
 #include "game/effects/leave_view.hpp"
 #include "game/effects/reverse_normals.hpp"
@@ -47,6 +48,7 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<LeaveView>("LeaveView");
   registry.add<TapButtonLook>("TapButtonLook");
   registry.add<PlaceOutline>("PlaceOutline");
+  registry.add<Celebration>("Celebration");
   // Decorative effects.
   registry.add<ArrowEffect>("ArrowEffect");
   registry.add<Rotation>("Rotation");
