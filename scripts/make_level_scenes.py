@@ -82,6 +82,7 @@ BUTTON_OFF_SCREEN_Y = -4.5    # "Next" and the end buttons wait below the screen
 BUTTON_INSET = 0.5            # stage buttons start this far inside where they leave to
 NOZZLE_OFFSET = 1.28          # hose nozzle from the hose's centre
 ARROW_LIFT = 0.72             # an arrow's centre above the point it shows
+BIN_MOUTH_LIFT = 0.49         # the bin's open top above its centre
 
 # Sizes of the pictures at rest, for keeping things apart (world units).
 SIZES = dict(mop=(1.0, 2.6), net=(1.4, 2.6), vacuum=(1.4, 2.6), pump=(1.6, 1.4),
@@ -354,7 +355,9 @@ def level_scene(lv):
     objects.append(instance("celebration" if has_next else "end_screen", "Celebration"))
     objects += [
         instance("sounds", "Sounds"),
-        instance("award_particles", "Particles"),
+        instance("award_particles", "Particles", child_overrides={
+            "BinBurst": {"position": rounded((lv["bin"][0], lv["bin"][1] + BIN_MOUTH_LIFT))}}),
+        instance("score_popups", "ScorePopups"),
         {"name": controller,
          "comment": "Runs the level: stages, clock, score, hint and the end.",
          "behaviours": [{"class": controller, "fields": {

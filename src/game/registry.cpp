@@ -12,6 +12,7 @@
 #include "game/effects/leave_view.hpp"
 #include "game/effects/reverse_normals.hpp"
 #include "game/effects/rotate_axix.hpp"
+#include "game/effects/score_popups.hpp"
 #include "game/effects/scroll_effects.hpp"
 #include "game/effects/slide_effect.hpp"
 #include "game/effects/tap_button_look.hpp"
@@ -49,6 +50,7 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<TapButtonLook>("TapButtonLook");
   registry.add<PlaceOutline>("PlaceOutline");
   registry.add<Celebration>("Celebration");
+  registry.add<ScorePopups>("ScorePopups");
   // Decorative effects.
   registry.add<ArrowEffect>("ArrowEffect");
   registry.add<Rotation>("Rotation");

@@ -3,6 +3,7 @@
 #include "game/levels/level_controller.hpp"
 
 #include "game/effects/leave_view.hpp"
+#include "game/effects/score_popups.hpp"
 #include "game/levels/level_names.hpp"
 #include "game/levels/level_table.hpp"
 #include "game/state/game_manager.hpp"
@@ -123,8 +124,8 @@ GameManager& LevelController::state() {
   return GameManager::Instance(engine());
 }
 
-void LevelController::add_score(int points) {
-  state().ScoreCounter += points;
+void LevelController::add_score(int points, platform::Vec2 where) {
+  award_points(engine(), points, where);
 }
 
 platform::TweenId LevelController::move_to(std::string_view name, const Move& move,

@@ -6,6 +6,7 @@
 #include "game/levels/stage.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/ref.hpp"
+#include "platform/math/vec.hpp"
 #include "platform/time/routine.hpp"
 #include "platform/tween/tweens.hpp"
 
@@ -108,7 +109,8 @@ class LevelController : public platform::Behaviour {
   static constexpr std::string_view kScoreField = "score";
 
   GameManager& state();
-  void add_score(int points);
+  /// Adds points to the score and shows them rising from where they were won.
+  void add_score(int points, platform::Vec2 where);
   /// Starts a move tween of a named object; `then` (if any) comes back here.
   platform::TweenId move_to(std::string_view object, const Move& move, std::string_view then = {});
   /// Sends an object whose stage is over to where the table says, then on out

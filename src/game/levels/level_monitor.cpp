@@ -78,7 +78,7 @@ void LevelController::mop_test() {
   set_collider_enabled(e, names::kMop, false);
   e.object(names::kMop).remove_behaviour(data_->scene.mop_drag);
   stop_sound(e, names::kMopSound);
-  add_score(test.award);
+  if (test.award > 0) add_score(test.award, position_of(e, names::kMop));
   play(test.cheer);
   hand_over(test.next);
 }
@@ -116,7 +116,7 @@ void LevelController::vacuum_test() {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     send_away(buttons.at(i), test.stage_buttons.at(i));
   }
-  add_score(kAward);
+  add_score(kAward, position_of(e, names::kMud));
   play(test.cheer);
   hand_over(test.next);
 }
@@ -139,8 +139,9 @@ void LevelController::award_water_spots() {
   const std::array<bool*, 3> awarded = {&W1, &W2, &W3};
   for (int k = 1; k <= data_->scene.water_spots; ++k) {
     bool& flag = *awarded.at(static_cast<std::size_t>(k - 1));
-    if (!flag && faded(engine(), names::numbered(names::kWaterSpotPrefix, k))) {
-      add_score(kAward);
+    const std::string spot = names::numbered(names::kWaterSpotPrefix, k);
+    if (!flag && faded(engine(), spot)) {
+      add_score(kAward, position_of(engine(), spot));
       flag = true;
     }
   }

@@ -37,6 +37,8 @@ inline constexpr std::string_view kMopSound = "MopSound";
 inline constexpr std::string_view kVacuumSound = "VaccumeSound";
 inline constexpr std::string_view kTaskSound = "task";
 inline constexpr std::string_view kWaterParticles = "watr2";
+/// Sparkles at the bin's mouth when a piece of trash lands.
+inline constexpr std::string_view kBinBurst = "BinBurst";
 
 inline constexpr std::string_view kWaterSpotPrefix = "WaterSpot";
 

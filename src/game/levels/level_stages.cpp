@@ -47,7 +47,9 @@ void LevelController::AddDragTrash() {
 }
 
 void LevelController::land_trash(platform::GameObject& trash) {
-  add_score(kAward);
+  const platform::Vec3 at = trash.position();
+  add_score(kAward, {at.x, at.y});
+  play_particles(engine(), names::kBinBurst);
   engine().tweens().start(trash, {.kind = TweenKind::Rotate,
                                   .z = kLandingSpinDegrees,
                                   .duration = kLandingSpinSeconds,
@@ -140,7 +142,7 @@ void LevelController::clickPump() {
 void LevelController::PumpFalse() {
   const PumpStage& pump = data_->pump;
   hide(engine(), names::kArrow);
-  add_score(kAward);
+  add_score(kAward, position_of(engine(), names::kPump));
   stop_sound(engine(), names::kPumpSound);
   set_tap_enabled(engine(), names::kPump, false);
   send_away(names::kPump, {pump.exit, kPumpMoveSeconds, 0, Ease::Linear}, "VaccumeTrue");
@@ -242,7 +244,7 @@ void LevelController::StopWater() {
 void LevelController::PipeOut() {
   const RefillStage& refill = data_->refill;
   send_away(names::kPipe, {refill.exit, kPipeMoveSeconds, 0, Ease::OutElastic}, refill.exit_then);
-  add_score(kAward);
+  add_score(kAward, position_of(engine(), data_->scene.pool_water));
   play(refill.cheer);
 }
 
