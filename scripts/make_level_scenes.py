@@ -82,6 +82,18 @@ BUTTON_OFF_SCREEN_Y = -4.5    # "Next" and the end buttons wait below the screen
 BUTTON_INSET = 0.5            # stage buttons start this far inside where they leave to
 NOZZLE_OFFSET = 1.28          # hose nozzle from the hose's centre
 ARROW_LIFT = 0.72             # an arrow's centre above the point it shows
+# The hose's stream is aimed into the water (aim_stream): the candidates tried,
+# and the particle system's own spread of speeds and lifetimes.
+STREAM_INSET = 0.2            # drops end at least this far inside the water's edge
+STREAM_SPREAD = 12
+STREAM_GRAVITIES = (-7.0, -4.0)
+STREAM_LIFETIMES = (0.8, 0.7, 0.6, 0.5)
+STREAM_SPEEDS = [1.5 + 0.25 * i for i in range(31)]
+STREAM_AIM_RANGE = 60         # degrees either side of the pool's centre
+STREAM_AIM_STEP = 2
+STREAM_FACING_STEP = 10       # degrees off the nozzle's own direction that count alike
+STREAM_SPEED_FACTORS = (0.5, 0.625, 0.75, 0.875, 1.0)
+STREAM_LIFE_FACTORS = (0.7, 0.85, 1.0)
 BIN_MOUTH_LIFT = 0.49         # the bin's open top above its centre
 
 # Sizes of the pictures at rest, for keeping things apart (world units).
@@ -183,6 +195,42 @@ def leaf_positions(count, level):
         a = k * 2.39996 + level
         points.append((cx + hw * math.sqrt(t) * math.cos(a), cy + hh * math.sqrt(t) * math.sin(a)))
     return points
+
+
+def aim_stream(nozzle, facing):
+    """The hose's stream from `nozzle`: direction, speed, lifetime and gravity
+    chosen so that the drops end over the water. A drop leaves at 50 to 100 %
+    of the speed, within half the spread of the direction, and lives 70 to 100 %
+    of the lifetime (the particle system's rule). Of the drops sampled over those
+    ranges the most must end inside the water; among the streams that manage it,
+    the one leaving nearest the way the nozzle points (`facing`, degrees) wins,
+    then the longest-lived and slowest: a gentle arc rather than a jet."""
+    cx, cy = POOL_CENTRE
+    half_w, half_h = WATER_SIZE[0] / 2 - STREAM_INSET, WATER_SIZE[1] / 2 - STREAM_INSET
+    x0, y0 = nozzle
+    towards = math.degrees(math.atan2(cy - y0, cx - x0))
+    best = None
+    for gravity in STREAM_GRAVITIES:
+        for lifetime in STREAM_LIFETIMES:
+            for turn in range(-STREAM_AIM_RANGE, STREAM_AIM_RANGE + 1, STREAM_AIM_STEP):
+                direction = towards + turn
+                for speed in STREAM_SPEEDS:
+                    inside = 0
+                    for off in (-STREAM_SPREAD / 2, 0, STREAM_SPREAD / 2):
+                        a = math.radians(direction + off)
+                        for s in STREAM_SPEED_FACTORS:
+                            for f in STREAM_LIFE_FACTORS:
+                                t = lifetime * f
+                                x = x0 + s * speed * math.cos(a) * t
+                                y = y0 + s * speed * math.sin(a) * t + 0.5 * gravity * t * t
+                                inside += abs(x - cx) < half_w and abs(y - cy) < half_h
+                    off_facing = abs((direction - facing + 180) % 360 - 180)
+                    key = (inside, -round(off_facing / STREAM_FACING_STEP), lifetime, -speed)
+                    if best is None or key > best[0]:
+                        best = (key, {"direction": round(direction) % 360, "speed": speed,
+                                      "spread": STREAM_SPREAD, "lifetime": lifetime,
+                                      "gravity": gravity})
+    return best[1]
 
 
 def instance(prefab, name, position=None, **keys):
@@ -301,10 +349,7 @@ def level_scene(lv):
         pipe["sprite"] = {"flip_x": True}
     objects.append(pipe)
     nozzle = (lv["pipe"][0] + (NOZZLE_OFFSET if pipe_flipped else -NOZZLE_OFFSET), lv["pipe"][1])
-    stream = instance("pipe_stream", "watr2", nozzle)
-    if pipe_flipped:
-        stream["particles"] = {"direction": 340}
-    objects.append(stream)
+    objects.append(instance("pipe_stream", "watr2", nozzle, particles=aim_stream(nozzle, 0 if pipe_flipped else 180)))
 
     # Arrows: one per puddle, then the net's, the vacuum's and the mud's, under the
     # names the level's controller and tools use.
