@@ -308,6 +308,8 @@ def level_scene(lv):
         instance("pool_basin", "PoolBasin", POOL_CENTRE),
         instance("mud", "MudL", lv["mud"]),
         instance("pool_water", lv["pool_water"], POOL_CENTRE),
+        instance("water_surface", "WaterSurface", (POOL_CENTRE[0], POOL_CENTRE[1] - WATER_SIZE[1] / 2),
+                 behaviours=[{"class": "WaterLevel", "fields": {"water": lv["pool_water"]}}]),
     ]
     for k, p in enumerate(leaf_positions(leaf_count, number), start=1):
         objects.append(instance("leaf", f"{leaf_prefix}{k}", p, rotation=(k * 47 + number * 13) % 360,

@@ -18,6 +18,7 @@
 #include "game/effects/tap_button_look.hpp"
 #include "game/effects/time_handler.hpp"
 #include "game/effects/tween_effects.hpp"
+#include "game/effects/water_level.hpp"
 #include "game/menus/loading.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/menus/selection_s.hpp"
@@ -51,6 +52,7 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<PlaceOutline>("PlaceOutline");
   registry.add<Celebration>("Celebration");
   registry.add<ScorePopups>("ScorePopups");
+  registry.add<WaterLevel>("WaterLevel");
   // Decorative effects.
   registry.add<ArrowEffect>("ArrowEffect");
   registry.add<Rotation>("Rotation");
