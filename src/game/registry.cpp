@@ -19,6 +19,7 @@
 #include "game/effects/time_handler.hpp"
 #include "game/effects/tween_effects.hpp"
 #include "game/effects/water_level.hpp"
+#include "game/effects/wrap_around.hpp"
 #include "game/menus/loading.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/menus/selection_s.hpp"
@@ -53,6 +54,7 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<Celebration>("Celebration");
   registry.add<ScorePopups>("ScorePopups");
   registry.add<WaterLevel>("WaterLevel");
+  registry.add<WrapAround>("WrapAround");
   // Decorative effects.
   registry.add<ArrowEffect>("ArrowEffect");
   registry.add<Rotation>("Rotation");

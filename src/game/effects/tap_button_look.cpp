@@ -15,9 +15,11 @@ constexpr std::string_view kLock = "ButtonLock";
 constexpr std::string_view kDone = "ButtonDone";
 constexpr std::string_view kPointer = "ButtonPointer";
 
-/// A locked button is greyed; a used one a little less, so the tick reads.
-constexpr float kLockedShade = 0.55f;
-constexpr float kUsedShade = 0.75f;
+/// A button that has not opened yet is greyed; one that is locked again (used,
+/// or waiting behind a dialog) is faded as a user-interface button that is not
+/// interactable, and its tick stays clear.
+constexpr platform::Color kLocked{0.55f, 0.55f, 0.55f, 1};
+constexpr platform::Color kLockedAgain{0.78f, 0.78f, 0.78f, 0.5f};
 
 /// The pointer's distance from the button's centre, how far it bobs towards
 /// it and how long one bob takes.
@@ -48,9 +50,9 @@ void TapButtonLook::update() {
   const auto* tap = object().find<platform::TapButton>();
   const bool enabled = tap != nullptr && tap->enabled();
   opened_ = opened_ || enabled;
-  float shade = 1;
-  if (!enabled) shade = opened_ ? kUsedShade : kLockedShade;
-  if (auto* sprite = object().find<platform::Sprite>()) sprite->color = {shade, shade, shade, 1};
+  platform::Color look = platform::Color::white();
+  if (!enabled) look = opened_ ? kLockedAgain : kLocked;
+  if (auto* sprite = object().find<platform::Sprite>()) sprite->color = look;
 
   set_alpha(object().find_child(kLock), opened_ ? 0.0f : 1.0f);
   set_alpha(object().find_child(kDone), opened_ && !enabled ? 1.0f : 0.0f);
