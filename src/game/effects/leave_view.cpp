@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-constexpr float kSlideSeconds = 0.5f;
+constexpr float kSlideSeconds = 0.4f;
 /// Room beyond the edge, for a pulse (scale 1.1) or a small wobble.
 constexpr float kMargin = 0.3f;
 
@@ -46,6 +46,11 @@ void LeaveView::update() {
   platform::Engine& e = engine();
   if (e.tweens().is_running(exit_)) return;
   platform::GameObject& self = object();
+  if (slide_) {
+    if (!e.tweens().is_running(*slide_)) self.remove(*this);
+    return;
+  }
+  slide_ = 0;
   Span span;
   add_pictures(self, span);
   if (!span.empty()) {
@@ -55,13 +60,12 @@ void LeaveView::update() {
     const float shift =
         x >= 0 ? std::max(0.0f, edge - span.left) : std::min(0.0f, -edge - span.right);
     if (shift != 0) {
-      e.tweens().start(self, {.kind = platform::TweenKind::Move,
-                              .x = x + shift,
-                              .duration = kSlideSeconds,
-                              .ease = platform::Ease::InQuad});
+      slide_ = e.tweens().start(self, {.kind = platform::TweenKind::Move,
+                                       .x = x + shift,
+                                       .duration = kSlideSeconds,
+                                       .ease = platform::Ease::InQuad});
     }
   }
-  self.remove(*this);
 }
 
 }  // namespace game

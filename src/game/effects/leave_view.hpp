@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/behaviour.hpp"
 #include "platform/tween/tweens.hpp"
 
@@ -9,8 +11,8 @@ namespace game {
 /// the bin or a stage button to a point near the edge of the view; once that
 /// exit tween has ended, this slides the object (with everything it carries)
 /// straight on past the nearer side edge, so that nothing of it is left on
-/// screen, and then removes itself. The exit tween's target and timing stay
-/// exactly as the table gives them.
+/// screen, and removes itself once the object has come to rest there. The exit
+/// tween's target and timing stay exactly as the table gives them.
 class LeaveView : public platform::Behaviour {
  public:
   /// Attaches a LeaveView to `object` that waits for the tween `exit`.
@@ -20,6 +22,7 @@ class LeaveView : public platform::Behaviour {
 
  private:
   platform::TweenId exit_ = 0;
+  std::optional<platform::TweenId> slide_;
 };
 
 }  // namespace game

@@ -17,10 +17,18 @@ void WaterLevel::read_fields(platform::FieldReader& fields) {
 }
 
 void WaterLevel::start() {
-  update();
+  match_water();
+  start_routine(follow());
 }
 
-void WaterLevel::update() {
+platform::Routine WaterLevel::follow() {
+  while (true) {
+    co_await platform::end_of_frame();
+    match_water();
+  }
+}
+
+void WaterLevel::match_water() {
   const platform::GameObject* source = water.get_or_report(*this, kWaterField);
   if (source == nullptr) return;
   const float level = std::clamp(source->local_scale().y, 0.0f, 1.0f);

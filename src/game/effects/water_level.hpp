@@ -2,6 +2,7 @@
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/ref.hpp"
+#include "platform/time/routine.hpp"
 
 namespace game {
 
@@ -15,9 +16,14 @@ class WaterLevel : public platform::Behaviour {
  public:
   void read_fields(platform::FieldReader& fields) override;
   void start() override;
-  void update() override;
 
   platform::Ref<platform::GameObject> water;
+
+ private:
+  /// Follows the water at the end of every frame, after its tweens have moved
+  /// it, so that the surface drawn is the water's level of that same frame.
+  platform::Routine follow();
+  void match_water();
 };
 
 }  // namespace game

@@ -47,8 +47,7 @@ void LevelController::AddDragTrash() {
 }
 
 void LevelController::land_trash(platform::GameObject& trash) {
-  const platform::Vec3 at = trash.position();
-  add_score(kAward, {at.x, at.y});
+  add_score(kAward, position_of(engine(), names::kBasket));
   play_particles(engine(), names::kBinBurst);
   engine().tweens().start(trash, {.kind = TweenKind::Rotate,
                                   .z = kLandingSpinDegrees,

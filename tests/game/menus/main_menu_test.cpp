@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_source.hpp"
+#include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/game_harness.hpp"
 
@@ -50,6 +51,22 @@ TEST_F(MainMenuTest, BackKeyTwiceRaisesTheExitDialogOnce) {
   EXPECT_TRUE(controls_enabled());
   game_.run_for(2);
   EXPECT_NEAR(game_.object("pop").position().x, 10.6f, 1e-3);
+}
+
+TEST_F(MainMenuTest, ButtonsBehindTheExitDialogLookInactive) {
+  const auto shade = [this](const char* button) {
+    return game_.object(button).get<platform::Sprite>().color;
+  };
+  for (const char* button : {"Play", "Rate"}) EXPECT_EQ(shade(button), platform::Color::white());
+  back_key();
+  for (const char* button : {"Play", "Rate"}) {
+    EXPECT_LT(shade(button).r, 1.0f) << button << " is not dimmed";
+    EXPECT_LT(shade(button).a, 1.0f) << button << " is not faded";
+  }
+  game_.run_for(2);
+  game_.tap("No");
+  game_.step();
+  for (const char* button : {"Play", "Rate"}) EXPECT_EQ(shade(button), platform::Color::white());
 }
 
 TEST_F(MainMenuTest, YesEndsTheApplication) {
