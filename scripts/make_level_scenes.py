@@ -69,6 +69,34 @@ THING_KINDS = ["toy_ball", "toy_ring", "toy_duck", "towel", "flipflops", "sungla
                "basket_toys", "toy_boat", "pool_noodle", "frisbee", "cooler_box", "beach_bag",
                "watering_can", "kite"]
 
+# --- each level's own look ------------------------------------------------------
+# The light of the time of day over the garden (a tint of the backdrop), the
+# colour of the pool's tiles (a tint of the basin) and what decorates the sky.
+# Tints keep the patio light and warm (never bluer than red) and the tiles
+# clear of the water's and the mud's colours, so that puddles, water and mud
+# read as before.
+SKY_DECORATIONS = {
+    # picture, size, position, how it drifts (world units a second, none: it hangs)
+    "bunting": ("bunting", (12.8, 0.7), (0.0, 2.05), None),
+    "birds": ("birds", (1.2, 0.6), (-2.0, 3.25), 0.35),
+    "balloons": ("balloons", (0.9, 1.3), (4.2, 2.6), None),
+    "butterflies": ("butterfly", (0.45, 0.36), (1.5, 1.3), 0.25),
+}
+LEVEL_LOOKS = {
+    # level: (time of day, backdrop tint, tile tint, sky decorations)
+    1: ("noon", (1.0, 1.0, 1.0), (1.0, 1.0, 1.0), ["bunting"]),
+    2: ("early morning", (0.97, 0.98, 0.93), (0.82, 1.0, 0.9), ["birds"]),
+    3: ("morning", (0.97, 1.0, 0.97), (0.92, 0.88, 1.0), ["balloons"]),
+    4: ("late afternoon", (1.0, 0.93, 0.84), (1.0, 0.9, 0.86), ["bunting", "birds"]),
+    5: ("midday", (1.0, 1.0, 0.94), (0.85, 0.93, 1.0), ["butterflies"]),
+    6: ("afternoon", (1.0, 0.96, 0.9), (0.9, 1.0, 0.82), ["balloons", "birds"]),
+    7: ("golden hour", (1.0, 0.9, 0.8), (1.0, 0.93, 0.8), ["butterflies", "bunting"]),
+    8: ("cloudy morning", (0.94, 0.95, 0.93), (0.95, 0.9, 0.95), ["birds"]),
+    9: ("bright afternoon", (1.0, 0.98, 0.92), (0.8, 0.95, 0.98), ["balloons", "butterflies"]),
+    10: ("evening", (1.0, 0.88, 0.82), (0.92, 0.86, 1.0), ["bunting", "balloons"]),
+}
+SKY_DECORATION_ORDER = -95    # over the backdrop, under the clouds of the sky and all else
+
 # --- the fixed furniture --------------------------------------------------------
 POOL_CENTRE = (0.0, -0.2)
 BASIN_SIZE = (5.712, 3.128)   # pool_basin prefab
@@ -303,14 +331,24 @@ def level_scene(lv):
         places.append(best)
         layout.free.remove(best)
 
+    _, sky_tint, tile_tint, decorations = LEVEL_LOOKS[number]
     objects = [
-        instance("background", "Background"),
-        instance("pool_basin", "PoolBasin", POOL_CENTRE),
+        instance("background", "Background", sprite={"color": list(sky_tint)}),
+        instance("pool_basin", "PoolBasin", POOL_CENTRE, sprite={"color": list(tile_tint)}),
         instance("mud", "MudL", lv["mud"]),
         instance("pool_water", lv["pool_water"], POOL_CENTRE),
         instance("water_surface", "WaterSurface", (POOL_CENTRE[0], POOL_CENTRE[1] - WATER_SIZE[1] / 2),
                  behaviours=[{"class": "WaterLevel", "fields": {"water": lv["pool_water"]}}]),
     ]
+    for kind in decorations:
+        image, size, position, drift = SKY_DECORATIONS[kind]
+        decoration = {"name": f"Sky{kind.capitalize()}", "position": list(position),
+                      "sprite": {"image": sprite_image(image), "size": list(size),
+                                 "order": SKY_DECORATION_ORDER}}
+        if drift:
+            decoration["behaviours"] = [{"class": "ScrollScript", "fields": {"speed": [drift, 0]}},
+                                        "WrapAround"]
+        objects.append(decoration)
     for k, p in enumerate(leaf_positions(leaf_count, number), start=1):
         objects.append(instance("leaf", f"{leaf_prefix}{k}", p, rotation=(k * 47 + number * 13) % 360,
                                 sprite={"image": sprite_image(f"leaf_{(k + number) % 3 + 1}")}))

@@ -15,6 +15,7 @@
 #include "game/effects/score_popups.hpp"
 #include "game/effects/scroll_effects.hpp"
 #include "game/effects/slide_effect.hpp"
+#include "game/effects/stink_lines.hpp"
 #include "game/effects/tap_button_look.hpp"
 #include "game/effects/time_handler.hpp"
 #include "game/effects/tween_effects.hpp"
@@ -55,6 +56,7 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<ScorePopups>("ScorePopups");
   registry.add<WaterLevel>("WaterLevel");
   registry.add<WrapAround>("WrapAround");
+  registry.add<StinkLines>("StinkLines");
   // Decorative effects.
   registry.add<ArrowEffect>("ArrowEffect");
   registry.add<Rotation>("Rotation");

@@ -204,6 +204,24 @@ TEST_P(LevelSceneTest, TheHosesStreamEndsInThePool) {
       << in_pool << " of " << ending << " drops end over the water";
 }
 
+TEST(LevelLooks, EachLevelHasItsOwnLightTilesAndDecorations) {
+  std::map<std::string, int> seen;  // look -> the level that has it
+  for (const LevelScene& lv : test::kLevelScenes) {
+    test::GameHarness game({.scene = lv.level + 2});
+    const auto tint = [&](const char* name) {
+      const platform::Color c = game.object(name).get<platform::Sprite>().color;
+      return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+    };
+    std::string look = tint("Background") + " / " + tint("PoolBasin") + " /";
+    game.engine().for_each_object([&](GameObject& o) {
+      if (o.name().starts_with("Sky")) look += " " + o.name();
+    });
+    const auto [other, fresh] = seen.emplace(look, lv.level);
+    EXPECT_TRUE(fresh) << "levels " << other->second << " and " << lv.level
+                       << " look alike: " << look;
+  }
+}
+
 std::string level_name(const ::testing::TestParamInfo<LevelScene>& level) {
   return "Level" + std::to_string(level.param.level);
 }
