@@ -50,6 +50,8 @@ void LeaveView::update() {
     if (!e.tweens().is_running(*slide_)) self.remove(*this);
     return;
   }
+  // Already out of view, it needs no slide: the tween id 0 never runs, so the
+  // next frame ends this behaviour.
   slide_ = 0;
   Span span;
   add_pictures(self, span);

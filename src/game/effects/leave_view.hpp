@@ -22,6 +22,7 @@ class LeaveView : public platform::Behaviour {
 
  private:
   platform::TweenId exit_ = 0;
+  /// The slide out, once the exit tween has ended.
   std::optional<platform::TweenId> slide_;
 };
 
