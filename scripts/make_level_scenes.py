@@ -69,6 +69,34 @@ THING_KINDS = ["toy_ball", "toy_ring", "toy_duck", "towel", "flipflops", "sungla
                "basket_toys", "toy_boat", "pool_noodle", "frisbee", "cooler_box", "beach_bag",
                "watering_can", "kite"]
 
+# --- each level's own look ------------------------------------------------------
+# The light of the time of day over the garden (a tint of the backdrop), the
+# colour of the pool's tiles (a tint of the basin) and what decorates the sky.
+# Tints keep the patio light and warm (never bluer than red) and the tiles
+# clear of the water's and the mud's colours, so that puddles, water and mud
+# read as before.
+SKY_DECORATIONS = {
+    # picture, size, position, how it drifts (world units a second, none: it hangs)
+    "bunting": ("bunting", (12.8, 0.7), (0.0, 2.05), None),
+    "birds": ("birds", (1.2, 0.6), (-2.0, 3.25), 0.35),
+    "balloons": ("balloons", (0.9, 1.3), (4.2, 2.6), None),
+    "butterflies": ("butterfly", (0.45, 0.36), (1.5, 1.3), 0.25),
+}
+LEVEL_LOOKS = {
+    # level: (time of day, backdrop tint, tile tint, sky decorations)
+    1: ("noon", (1.0, 1.0, 1.0), (1.0, 1.0, 1.0), ["bunting"]),
+    2: ("early morning", (0.97, 0.98, 0.93), (0.82, 1.0, 0.9), ["birds"]),
+    3: ("morning", (0.97, 1.0, 0.97), (0.92, 0.88, 1.0), ["balloons"]),
+    4: ("late afternoon", (1.0, 0.93, 0.84), (1.0, 0.9, 0.86), ["bunting", "birds"]),
+    5: ("midday", (1.0, 1.0, 0.94), (0.85, 0.93, 1.0), ["butterflies"]),
+    6: ("afternoon", (1.0, 0.96, 0.9), (0.9, 1.0, 0.82), ["balloons", "birds"]),
+    7: ("golden hour", (1.0, 0.9, 0.8), (1.0, 0.93, 0.8), ["butterflies", "bunting"]),
+    8: ("cloudy morning", (0.94, 0.95, 0.93), (0.95, 0.9, 0.95), ["birds"]),
+    9: ("bright afternoon", (1.0, 0.98, 0.92), (0.8, 0.95, 0.98), ["balloons", "butterflies"]),
+    10: ("evening", (1.0, 0.88, 0.82), (0.92, 0.86, 1.0), ["bunting", "balloons"]),
+}
+SKY_DECORATION_ORDER = -95    # over the backdrop, under the clouds of the sky and all else
+
 # --- the fixed furniture --------------------------------------------------------
 POOL_CENTRE = (0.0, -0.2)
 BASIN_SIZE = (5.712, 3.128)   # pool_basin prefab
@@ -82,6 +110,19 @@ BUTTON_OFF_SCREEN_Y = -4.5    # "Next" and the end buttons wait below the screen
 BUTTON_INSET = 0.5            # stage buttons start this far inside where they leave to
 NOZZLE_OFFSET = 1.28          # hose nozzle from the hose's centre
 ARROW_LIFT = 0.72             # an arrow's centre above the point it shows
+# The hose's stream is aimed into the water (aim_stream): the candidates tried,
+# and the particle system's own spread of speeds and lifetimes.
+STREAM_INSET = 0.2            # drops end at least this far inside the water's edge
+STREAM_SPREAD = 12
+STREAM_GRAVITIES = (-7.0, -4.0)
+STREAM_LIFETIMES = (0.8, 0.7, 0.6, 0.5)
+STREAM_SPEEDS = [1.5 + 0.25 * i for i in range(31)]
+STREAM_AIM_RANGE = 60         # degrees either side of the pool's centre
+STREAM_AIM_STEP = 2
+STREAM_FACING_STEP = 10       # degrees off the nozzle's own direction that count alike
+STREAM_SPEED_FACTORS = (0.5, 0.625, 0.75, 0.875, 1.0)
+STREAM_LIFE_FACTORS = (0.7, 0.85, 1.0)
+BIN_MOUTH_LIFT = 0.49         # the bin's open top above its centre
 
 # Sizes of the pictures at rest, for keeping things apart (world units).
 SIZES = dict(mop=(1.0, 2.6), net=(1.4, 2.6), vacuum=(1.4, 2.6), pump=(1.6, 1.4),
@@ -184,6 +225,42 @@ def leaf_positions(count, level):
     return points
 
 
+def aim_stream(nozzle, facing):
+    """The hose's stream from `nozzle`: direction, speed, lifetime and gravity
+    chosen so that the drops end over the water. A drop leaves at 50 to 100 %
+    of the speed, within half the spread of the direction, and lives 70 to 100 %
+    of the lifetime (the particle system's rule). Of the drops sampled over those
+    ranges the most must end inside the water; among the streams that manage it,
+    the one leaving nearest the way the nozzle points (`facing`, degrees) wins,
+    then the longest-lived and slowest: a gentle arc rather than a jet."""
+    cx, cy = POOL_CENTRE
+    half_w, half_h = WATER_SIZE[0] / 2 - STREAM_INSET, WATER_SIZE[1] / 2 - STREAM_INSET
+    x0, y0 = nozzle
+    towards = math.degrees(math.atan2(cy - y0, cx - x0))
+    best = None
+    for gravity in STREAM_GRAVITIES:
+        for lifetime in STREAM_LIFETIMES:
+            for turn in range(-STREAM_AIM_RANGE, STREAM_AIM_RANGE + 1, STREAM_AIM_STEP):
+                direction = towards + turn
+                for speed in STREAM_SPEEDS:
+                    inside = 0
+                    for off in (-STREAM_SPREAD / 2, 0, STREAM_SPREAD / 2):
+                        a = math.radians(direction + off)
+                        for s in STREAM_SPEED_FACTORS:
+                            for f in STREAM_LIFE_FACTORS:
+                                t = lifetime * f
+                                x = x0 + s * speed * math.cos(a) * t
+                                y = y0 + s * speed * math.sin(a) * t + 0.5 * gravity * t * t
+                                inside += abs(x - cx) < half_w and abs(y - cy) < half_h
+                    off_facing = abs((direction - facing + 180) % 360 - 180)
+                    key = (inside, -round(off_facing / STREAM_FACING_STEP), lifetime, -speed)
+                    if best is None or key > best[0]:
+                        best = (key, {"direction": round(direction) % 360, "speed": speed,
+                                      "spread": STREAM_SPREAD, "lifetime": lifetime,
+                                      "gravity": gravity})
+    return best[1]
+
+
 def instance(prefab, name, position=None, **keys):
     obj = {"name": name, "prefab": prefab}
     if position is not None:
@@ -254,12 +331,24 @@ def level_scene(lv):
         places.append(best)
         layout.free.remove(best)
 
+    _, sky_tint, tile_tint, decorations = LEVEL_LOOKS[number]
     objects = [
-        instance("background", "Background"),
-        instance("pool_basin", "PoolBasin", POOL_CENTRE),
+        instance("background", "Background", sprite={"color": list(sky_tint)}),
+        instance("pool_basin", "PoolBasin", POOL_CENTRE, sprite={"color": list(tile_tint)}),
         instance("mud", "MudL", lv["mud"]),
         instance("pool_water", lv["pool_water"], POOL_CENTRE),
+        instance("water_surface", "WaterSurface", (POOL_CENTRE[0], POOL_CENTRE[1] - WATER_SIZE[1] / 2),
+                 behaviours=[{"class": "WaterLevel", "fields": {"water": lv["pool_water"]}}]),
     ]
+    for kind in decorations:
+        image, size, position, drift = SKY_DECORATIONS[kind]
+        decoration = {"name": f"Sky{kind.capitalize()}", "position": list(position),
+                      "sprite": {"image": sprite_image(image), "size": list(size),
+                                 "order": SKY_DECORATION_ORDER}}
+        if drift:
+            decoration["behaviours"] = [{"class": "ScrollScript", "fields": {"speed": [drift, 0]}},
+                                        "WrapAround"]
+        objects.append(decoration)
     for k, p in enumerate(leaf_positions(leaf_count, number), start=1):
         objects.append(instance("leaf", f"{leaf_prefix}{k}", p, rotation=(k * 47 + number * 13) % 360,
                                 sprite={"image": sprite_image(f"leaf_{(k + number) % 3 + 1}")}))
@@ -300,10 +389,7 @@ def level_scene(lv):
         pipe["sprite"] = {"flip_x": True}
     objects.append(pipe)
     nozzle = (lv["pipe"][0] + (NOZZLE_OFFSET if pipe_flipped else -NOZZLE_OFFSET), lv["pipe"][1])
-    stream = instance("pipe_stream", "watr2", nozzle)
-    if pipe_flipped:
-        stream["particles"] = {"direction": 340}
-    objects.append(stream)
+    objects.append(instance("pipe_stream", "watr2", nozzle, particles=aim_stream(nozzle, 0 if pipe_flipped else 180)))
 
     # Arrows: one per puddle, then the net's, the vacuum's and the mud's, under the
     # names the level's controller and tools use.
@@ -350,9 +436,14 @@ def level_scene(lv):
                                     tap_button={"target": controller, "operation": operation}))
         else:
             sys.exit(f"level {number}: no picture for the end button {name}")
+    # The cheer comes with "Next"; a level without one ends on the end screen.
+    has_next = any(name == "Next" for name, _, _ in lv["end_buttons"])
+    objects.append(instance("celebration" if has_next else "end_screen", "Celebration"))
     objects += [
         instance("sounds", "Sounds"),
-        instance("award_particles", "Particles"),
+        instance("award_particles", "Particles", child_overrides={
+            "BinBurst": {"position": rounded((lv["bin"][0], lv["bin"][1] + BIN_MOUTH_LIFT))}}),
+        instance("score_popups", "ScorePopups"),
         {"name": controller,
          "comment": "Runs the level: stages, clock, score, hint and the end.",
          "behaviours": [{"class": controller, "fields": {

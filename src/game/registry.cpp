@@ -7,13 +7,20 @@
 #include "game/ads/rewarded_video.hpp"
 #include "game/effects/attention_effects.hpp"
 #include "game/effects/blink_effects.hpp"
+#include "game/effects/celebration.hpp"
 #include "game/effects/collision_script.hpp"
+#include "game/effects/leave_view.hpp"
 #include "game/effects/reverse_normals.hpp"
 #include "game/effects/rotate_axix.hpp"
+#include "game/effects/score_popups.hpp"
 #include "game/effects/scroll_effects.hpp"
 #include "game/effects/slide_effect.hpp"
+#include "game/effects/stink_lines.hpp"
+#include "game/effects/tap_button_look.hpp"
 #include "game/effects/time_handler.hpp"
 #include "game/effects/tween_effects.hpp"
+#include "game/effects/water_level.hpp"
+#include "game/effects/wrap_around.hpp"
 #include "game/menus/loading.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/menus/selection_s.hpp"
@@ -29,6 +36,7 @@
 #include "game/tools/net_collider_s.hpp"
 #include "game/tools/net_drag.hpp"
 #include "game/tools/object_replacement.hpp"
+#include "game/tools/place_outline.hpp"
 #include "game/tools/vaccume_collider.hpp"
 #include "game/tools/vaccume_drag.hpp"
 #include "platform/core/behaviour_registry.hpp"
@@ -41,6 +49,15 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<ButtonEffect>("ButtonEffect");
   registry.add<DownArrowEffect>("DownArrowEffect");
   registry.add<LeftArrowEffect>("LeftArrowEffect");
+  // Scene polish.
+  registry.add<LeaveView>("LeaveView");
+  registry.add<TapButtonLook>("TapButtonLook");
+  registry.add<PlaceOutline>("PlaceOutline");
+  registry.add<Celebration>("Celebration");
+  registry.add<ScorePopups>("ScorePopups");
+  registry.add<WaterLevel>("WaterLevel");
+  registry.add<WrapAround>("WrapAround");
+  registry.add<StinkLines>("StinkLines");
   // Decorative effects.
   registry.add<ArrowEffect>("ArrowEffect");
   registry.add<Rotation>("Rotation");

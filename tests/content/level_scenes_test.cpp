@@ -11,6 +11,7 @@
 
 #include "content/level_scene_table.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/game_harness.hpp"
@@ -175,6 +176,50 @@ TEST_P(LevelSceneTest, BinArrivesWithItsOpeningOverTheDropZone) {
   const float top = p.y + (1.0f - picture->pivot.y) * picture->size.y;
   const float opening_y = top - kBinOpeningFromTop * picture->size.y;
   EXPECT_TRUE(lv.drop_zone.contains(p.x, opening_y)) << "opening at y " << opening_y;
+}
+
+TEST_P(LevelSceneTest, TheHosesStreamEndsInThePool) {
+  // Drops fade out over their life; where they end is where the water lands.
+  constexpr float kEndOfLife = 0.85f;
+  constexpr double kMostDrops = 0.9;
+  GameObject& water = game_.object(GetParam().water);
+  const auto* picture = water.find<platform::Sprite>();
+  ASSERT_NE(picture, nullptr);
+  const platform::Vec3 centre = water.position();
+  auto& stream = game_.object("watr2").get<platform::ParticleSystem>();
+  stream.play();
+  int ending = 0;
+  int in_pool = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    game_.step();
+    for (const auto& drop : stream.particles()) {
+      if (drop.age < kEndOfLife * drop.lifetime) continue;
+      ++ending;
+      in_pool += std::abs(drop.position.x - centre.x) < picture->size.x / 2 &&
+                 std::abs(drop.position.y - centre.y) < picture->size.y / 2;
+    }
+  }
+  ASSERT_GT(ending, 0);
+  EXPECT_GE(static_cast<double>(in_pool) / ending, kMostDrops)
+      << in_pool << " of " << ending << " drops end over the water";
+}
+
+TEST(LevelLooks, EachLevelHasItsOwnLightTilesAndDecorations) {
+  std::map<std::string, int> seen;  // look -> the level that has it
+  for (const LevelScene& lv : test::kLevelScenes) {
+    test::GameHarness game({.scene = lv.level + 2});
+    const auto tint = [&](const char* name) {
+      const platform::Color c = game.object(name).get<platform::Sprite>().color;
+      return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+    };
+    std::string look = tint("Background") + " / " + tint("PoolBasin") + " /";
+    game.engine().for_each_object([&](GameObject& o) {
+      if (o.name().starts_with("Sky")) look += " " + o.name();
+    });
+    const auto [other, fresh] = seen.emplace(look, lv.level);
+    EXPECT_TRUE(fresh) << "levels " << other->second << " and " << lv.level
+                       << " look alike: " << look;
+  }
 }
 
 std::string level_name(const ::testing::TestParamInfo<LevelScene>& level) {

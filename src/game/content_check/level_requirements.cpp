@@ -3,8 +3,10 @@
 #include <set>
 #include <string>
 
+#include "game/effects/score_popups.hpp"
 #include "game/levels/level_names.hpp"
 #include "game/levels/level_table.hpp"
+#include "game/levels/stage.hpp"
 
 namespace game {
 
@@ -81,6 +83,10 @@ std::vector<Requirement> level_requirements(int level) {
     needs.add(arrow, K::Sprite);
   }
   needs.add(names::kHintPanel, K::Object);
+  for (const StagePicture& picture : kStagePictures) needs.add(picture.hint, K::Object);
+  needs.add(names::kCelebration, K::Behaviour, "Celebration");
+  needs.add(ScorePopups::kObject, K::Behaviour, "ScorePopups");
+  needs.add(names::kBinBurst, K::Particles);
   needs.add(names::kPopup, K::Object);
   needs.add(names::kSeconds, K::Text);
 

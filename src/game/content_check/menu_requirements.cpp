@@ -33,7 +33,10 @@ SceneNeeds main_menu() {
 }
 
 SceneNeeds level_selection() {
-  SceneNeeds scene{kLevelSelectionScene, "Selection", {{"Selection", K::Behaviour, "SelectionS"}}};
+  SceneNeeds scene{
+      kLevelSelectionScene,
+      "Selection",
+      {{"Selection", K::Behaviour, "SelectionS"}, {"BackButton", K::UIButton, "clickBack"}}};
   for (int level = 1; level <= kLevelCount; ++level) {
     scene.needs.push_back({"LevelButton" + std::to_string(level), K::UIButton, "LoadingScene"});
   }

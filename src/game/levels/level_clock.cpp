@@ -53,6 +53,7 @@ void LevelController::clickHint() {
                                                  .ease = platform::Ease::Linear});
   set_collider_enabled(e, names::kInputShield, true);
   invoke("BackToScene", kHintShownSeconds);
+  show_stage_hint();
 }
 
 void LevelController::BackToScene() {
@@ -63,6 +64,12 @@ void LevelController::BackToScene() {
                                                  .duration = kHintCloseSeconds,
                                                  .ease = platform::Ease::OutBounce});
   set_collider_enabled(e, names::kInputShield, false);
+}
+
+void LevelController::show_stage_hint() {
+  for (const StagePicture& picture : kStagePictures) {
+    engine().object(picture.hint).set_active(picture.stage == stage_);
+  }
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // and the small helpers its stages share.
 #include "game/levels/level_controller.hpp"
 
+#include "game/effects/leave_view.hpp"
+#include "game/effects/score_popups.hpp"
 #include "game/levels/level_names.hpp"
 #include "game/levels/level_table.hpp"
 #include "game/state/game_manager.hpp"
@@ -80,6 +82,7 @@ void LevelController::start() {
   s = kStartSeconds;
   sc = 0;
   mb = true;
+  stage_ = Stage::Trash;
   check = check2 = check3 = check4 = false;
   p1 = p2 = false;
   W1 = W2 = W3 = false;
@@ -121,20 +124,26 @@ GameManager& LevelController::state() {
   return GameManager::Instance(engine());
 }
 
-void LevelController::add_score(int points) {
-  state().ScoreCounter += points;
+void LevelController::add_score(int points, platform::Vec2 where) {
+  award_points(engine(), points, where);
 }
 
-void LevelController::move_to(std::string_view name, const Move& move, std::string_view then) {
+platform::TweenId LevelController::move_to(std::string_view name, const Move& move,
+                                           std::string_view then) {
   std::optional<platform::TweenMessage> message;
   if (!then.empty()) message = platform::TweenMessage{std::string(then), object().id()};
-  engine().tweens().start(engine().object(name), {.kind = platform::TweenKind::Move,
-                                                  .x = move.to.x,
-                                                  .y = move.to.y,
-                                                  .duration = move.time,
-                                                  .delay = move.delay,
-                                                  .ease = move.ease,
-                                                  .then = message});
+  return engine().tweens().start(engine().object(name), {.kind = platform::TweenKind::Move,
+                                                         .x = move.to.x,
+                                                         .y = move.to.y,
+                                                         .duration = move.time,
+                                                         .delay = move.delay,
+                                                         .ease = move.ease,
+                                                         .then = message});
+}
+
+void LevelController::send_away(std::string_view name, const Move& move, std::string_view then) {
+  const platform::TweenId exit = move_to(name, move, then);
+  LeaveView::after(engine().object(name), exit);
 }
 
 void LevelController::attach(std::string_view name, std::string_view behaviour) {

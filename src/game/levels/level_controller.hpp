@@ -3,9 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "game/levels/stage.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/ref.hpp"
+#include "platform/math/vec.hpp"
 #include "platform/time/routine.hpp"
+#include "platform/tween/tweens.hpp"
 
 namespace platform {
 class GameObject;
@@ -30,6 +33,8 @@ class LevelController : public platform::Behaviour {
 
   [[nodiscard]] int level() const { return level_; }
   [[nodiscard]] const LevelData& data() const;
+  /// The stage being played: the last one opened.
+  [[nodiscard]] Stage stage() const { return stage_; }
 
   void read_fields(platform::FieldReader& fields) override;
   void start() override;
@@ -104,15 +109,21 @@ class LevelController : public platform::Behaviour {
   static constexpr std::string_view kScoreField = "score";
 
   GameManager& state();
-  void add_score(int points);
+  /// Adds points to the score and shows them rising from where they were won.
+  void add_score(int points, platform::Vec2 where);
   /// Starts a move tween of a named object; `then` (if any) comes back here.
-  void move_to(std::string_view object, const Move& move, std::string_view then = {});
+  platform::TweenId move_to(std::string_view object, const Move& move, std::string_view then = {});
+  /// Sends an object whose stage is over to where the table says, then on out
+  /// of the view (LeaveView).
+  void send_away(std::string_view object, const Move& move, std::string_view then = {});
   void attach(std::string_view object, std::string_view behaviour);
   void play(const Cheer& cheer);
   /// Opens the next stage the way the row says (the tween case is handled
   /// where the tool's exit tween starts).
   void hand_over(const NextStage& next);
   void show_clock();
+  /// Shows the hint card's picture of the stage being played, hides the others.
+  void show_stage_hint();
   /// Writes `value` into the text of a clock or score field while that text
   /// is there; a text that has gone is logged once and skipped.
   void show_number(const platform::Ref<platform::TextMesh>& text, std::string_view field,
@@ -131,6 +142,7 @@ class LevelController : public platform::Behaviour {
 
   int level_;
   const LevelData* data_;
+  Stage stage_ = Stage::Trash;
 };
 
 }  // namespace game

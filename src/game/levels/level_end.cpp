@@ -45,6 +45,7 @@ void LevelController::RePlayScene() {
 }
 
 void LevelController::NextCome() {
+  engine().object(names::kCelebration).send("Celebrate");
   for (const EndButton& button : data_->end.buttons) {
     move_to(button.name, {button.target, kEndButtonSeconds, 0, platform::Ease::OutElastic});
     attach(button.name, names::kRockEffect);

@@ -57,7 +57,7 @@ void LevelController::trash_test() {
   }
   check = true;
   const TrashTest& test = data_->monitor.trash;
-  move_to(names::kBasket, test.bin_exit, "MopTrue");
+  send_away(names::kBasket, test.bin_exit, "MopTrue");
   play(test.cheer);
 }
 
@@ -70,7 +70,7 @@ void LevelController::mop_test() {
   }
   check2 = true;
   const MopTest& test = data_->monitor.mop;
-  move_to(names::kMop, test.exit, sent_on_exit(test.next));
+  send_away(names::kMop, test.exit, sent_on_exit(test.next));
   for (int k = 1; k <= spots; ++k) {
     set_collider_enabled(e, names::numbered(names::kWaterSpotPrefix, k), false);
   }
@@ -78,7 +78,7 @@ void LevelController::mop_test() {
   set_collider_enabled(e, names::kMop, false);
   e.object(names::kMop).remove_behaviour(data_->scene.mop_drag);
   stop_sound(e, names::kMopSound);
-  add_score(test.award);
+  if (test.award > 0) add_score(test.award, position_of(e, names::kMop));
   play(test.cheer);
   hand_over(test.next);
 }
@@ -91,7 +91,7 @@ void LevelController::net_test() {
   check3 = true;
   const NetTest& test = data_->monitor.net;
   platform::Engine& e = engine();
-  move_to(names::kNet, test.exit, sent_on_exit(test.next));
+  send_away(names::kNet, test.exit, sent_on_exit(test.next));
   hide(e, data_->scene.net_arrow);
   set_collider_enabled(e, names::kNetHead, false);
   set_collider_enabled(e, names::kNet, false);
@@ -105,7 +105,7 @@ void LevelController::vacuum_test() {
   check4 = true;
   platform::Engine& e = engine();
   const VacuumTest& test = data_->monitor.vacuum;
-  move_to(names::kVacuum, test.exit, sent_on_exit(test.next));
+  send_away(names::kVacuum, test.exit, sent_on_exit(test.next));
   set_collider_enabled(e, names::kVacuumHead, false);
   stop_sound(e, names::kVacuumSound);
   set_collider_enabled(e, names::kVacuum, false);
@@ -113,8 +113,10 @@ void LevelController::vacuum_test() {
   e.object(names::kVacuum).remove_behaviour(data_->scene.vacuum_drag);
   const std::array<std::string_view, 3> buttons = {names::kMopButton, names::kNetButton,
                                                    names::kVacuumButton};
-  for (std::size_t i = 0; i < buttons.size(); ++i) move_to(buttons.at(i), test.stage_buttons.at(i));
-  add_score(kAward);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    send_away(buttons.at(i), test.stage_buttons.at(i));
+  }
+  add_score(kAward, position_of(e, names::kMud));
   play(test.cheer);
   hand_over(test.next);
 }
@@ -137,8 +139,9 @@ void LevelController::award_water_spots() {
   const std::array<bool*, 3> awarded = {&W1, &W2, &W3};
   for (int k = 1; k <= data_->scene.water_spots; ++k) {
     bool& flag = *awarded.at(static_cast<std::size_t>(k - 1));
-    if (!flag && faded(engine(), names::numbered(names::kWaterSpotPrefix, k))) {
-      add_score(kAward);
+    const std::string spot = names::numbered(names::kWaterSpotPrefix, k);
+    if (!flag && faded(engine(), spot)) {
+      add_score(kAward, position_of(engine(), spot));
       flag = true;
     }
   }

@@ -28,6 +28,8 @@ inline constexpr std::string_view kInputShield = "ForHint";
 inline constexpr std::string_view kSeconds = "Sec";
 inline constexpr std::string_view kPopup = "Pop";
 inline constexpr std::string_view kReplayButton = "okbtn";
+/// The cheer that comes with the end buttons (the end screen of the last level).
+inline constexpr std::string_view kCelebration = "Celebration";
 
 inline constexpr std::string_view kPumpSound = "PumpSound";
 inline constexpr std::string_view kWaterSound = "WaterSound";
@@ -35,6 +37,8 @@ inline constexpr std::string_view kMopSound = "MopSound";
 inline constexpr std::string_view kVacuumSound = "VaccumeSound";
 inline constexpr std::string_view kTaskSound = "task";
 inline constexpr std::string_view kWaterParticles = "watr2";
+/// Sparkles at the bin's mouth when a piece of trash lands.
+inline constexpr std::string_view kBinBurst = "BinBurst";
 
 inline constexpr std::string_view kWaterSpotPrefix = "WaterSpot";
 

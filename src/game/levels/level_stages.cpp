@@ -47,7 +47,8 @@ void LevelController::AddDragTrash() {
 }
 
 void LevelController::land_trash(platform::GameObject& trash) {
-  add_score(kAward);
+  add_score(kAward, position_of(engine(), names::kBasket));
+  play_particles(engine(), names::kBinBurst);
   engine().tweens().start(trash, {.kind = TweenKind::Rotate,
                                   .z = kLandingSpinDegrees,
                                   .duration = kLandingSpinSeconds,
@@ -65,6 +66,7 @@ void LevelController::land_trash(platform::GameObject& trash) {
 // --- mop ----------------------------------------------------------------------
 
 void LevelController::MopTrue() {
+  stage_ = Stage::Mop;
   set_tap_enabled(engine(), names::kMopButton, true);
   attach(names::kMopButton, names::kRockEffect);
 }
@@ -86,6 +88,7 @@ void LevelController::AddDragMop() {
 // --- net ----------------------------------------------------------------------
 
 void LevelController::NetTrue() {
+  stage_ = Stage::Net;
   set_tap_enabled(engine(), names::kNetButton, true);
   attach(names::kNetButton, names::kRockEffect);
 }
@@ -110,6 +113,7 @@ void LevelController::AddDragNet() {
 // --- pump ---------------------------------------------------------------------
 
 void LevelController::PumpCome() {
+  stage_ = Stage::Pump;
   const PumpStage& pump = data_->pump;
   move_to(names::kPump, {pump.entry, kPumpMoveSeconds, pump.entry_delay, Ease::Linear}, "PumpTrue");
 }
@@ -137,16 +141,17 @@ void LevelController::clickPump() {
 void LevelController::PumpFalse() {
   const PumpStage& pump = data_->pump;
   hide(engine(), names::kArrow);
-  add_score(kAward);
+  add_score(kAward, position_of(engine(), names::kPump));
   stop_sound(engine(), names::kPumpSound);
   set_tap_enabled(engine(), names::kPump, false);
-  move_to(names::kPump, {pump.exit, kPumpMoveSeconds, 0, Ease::Linear}, "VaccumeTrue");
+  send_away(names::kPump, {pump.exit, kPumpMoveSeconds, 0, Ease::Linear}, "VaccumeTrue");
   play(pump.cheer);
 }
 
 // --- vacuum ---------------------------------------------------------------------
 
 void LevelController::VaccumeTrue() {
+  stage_ = Stage::Vacuum;
   set_tap_enabled(engine(), names::kVacuumButton, true);
   attach(names::kVacuumButton, names::kRockEffect);
   hide(engine(), names::kArrow);
@@ -167,6 +172,7 @@ void LevelController::AddDragVaccume() {
 // --- replacement ----------------------------------------------------------------
 
 void LevelController::ReplacObject() {
+  stage_ = Stage::Replacement;
   const LevelScene& scene = data_->scene;
   std::int32_t& released = state().*scene.released;
   ++released;
@@ -181,6 +187,7 @@ void LevelController::ReplacObject() {
 // --- refill ---------------------------------------------------------------------
 
 void LevelController::PipeCome() {
+  stage_ = Stage::Refill;
   const RefillStage& refill = data_->refill;
   move_to(names::kPipe, elastic_entry(refill.entry, refill.entry_delay), "PipeTrue");
 }
@@ -235,8 +242,8 @@ void LevelController::StopWater() {
 
 void LevelController::PipeOut() {
   const RefillStage& refill = data_->refill;
-  move_to(names::kPipe, {refill.exit, kPipeMoveSeconds, 0, Ease::OutElastic}, refill.exit_then);
-  add_score(kAward);
+  send_away(names::kPipe, {refill.exit, kPipeMoveSeconds, 0, Ease::OutElastic}, refill.exit_then);
+  add_score(kAward, position_of(engine(), data_->scene.pool_water));
   play(refill.cheer);
 }
 

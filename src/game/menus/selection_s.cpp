@@ -32,8 +32,9 @@ void SelectionS::read_fields(platform::FieldReader& fields) {
 }
 
 const platform::OperationTable& SelectionS::operations() const {
-  static const platform::OperationTable table =
-      platform::OperationTable().add("LoadingScene", &SelectionS::LoadingScene);
+  static const platform::OperationTable table = platform::OperationTable()
+                                                    .add("LoadingScene", &SelectionS::LoadingScene)
+                                                    .add("clickBack", &SelectionS::clickBack);
   return table;
 }
 
@@ -54,9 +55,11 @@ void SelectionS::start() {
 
 void SelectionS::update() {
   engine().display().set_orientation(platform::Display::Orientation::LandscapeLeft);
-  if (engine().input().key_released_this_frame(platform::InputEvent::Key::Escape)) {
-    engine().load_scene(kMainMenuScene);
-  }
+  if (engine().input().key_released_this_frame(platform::InputEvent::Key::Escape)) clickBack();
+}
+
+void SelectionS::clickBack() {
+  engine().load_scene(kMainMenuScene);
 }
 
 void SelectionS::LoadingScene(int i) {

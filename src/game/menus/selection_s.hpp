@@ -26,6 +26,8 @@ class SelectionS : public platform::Behaviour {
 
   /// Records level i (1 to 10) as the chosen one and loads the loading screen.
   void LoadingScene(int i);
+  /// The back button: returns to the main menu, as the back key does.
+  void clickBack();
 
   /// Entry k belongs to level k + 2 (the scene's `Lock1` ... `Lock9`).
   std::array<platform::Ref<platform::UIButton>, kLockedLevels> Lock{};

@@ -24,6 +24,11 @@ void hide(Engine& engine, std::string_view name) {
   set_color(engine, name, platform::Color::white(0));
 }
 
+platform::Vec2 position_of(Engine& engine, std::string_view name) {
+  const platform::Vec3 p = engine.object(name).position();
+  return {p.x, p.y};
+}
+
 float alpha(Engine& engine, std::string_view name) {
   return engine.object(name).get<platform::Sprite>().color.a;
 }

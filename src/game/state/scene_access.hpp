@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/math/color.hpp"
+#include "platform/math/vec.hpp"
 
 namespace game {
 
@@ -31,6 +32,8 @@ void stop_particles(platform::Engine& engine, std::string_view name);
 void set_tap_enabled(platform::Engine& engine, std::string_view name, bool enabled);
 void set_collider_enabled(platform::Engine& engine, std::string_view name, bool enabled);
 [[nodiscard]] std::size_t child_count(platform::Engine& engine, std::string_view name);
+/// The object's world position in the plane of the scene.
+[[nodiscard]] platform::Vec2 position_of(platform::Engine& engine, std::string_view name);
 
 /// Puts the guidance arrow "Arrow" at a point: hidden while it jumps, its
 /// tweens stopped, its bobbing effects replaced by a fresh DownArrowEffect.

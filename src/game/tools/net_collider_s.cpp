@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/state/game_manager.hpp"
+#include "game/effects/score_popups.hpp"
 #include "game/state/scene_access.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -43,7 +43,8 @@ void NetColliderS::on_trigger_enter(platform::Collider& other) {
   other.set_enabled(false);
   play_sound(eng, "poolS");
   play_particles(eng, "watr");
-  GameManager::Instance(eng).ScoreCounter += kLeafPoints;
+  const platform::Vec3 at = leaf.position();
+  award_points(eng, kLeafPoints, {at.x, at.y});
   if (!idle.empty()) eng.tweens().end(idle.front());
 }
 

@@ -1,5 +1,6 @@
 #include "game/tools/object_replacement.hpp"
 
+#include "game/effects/score_popups.hpp"
 #include "game/levels/level_controller.hpp"
 #include "game/levels/level_table.hpp"
 #include "game/state/game_manager.hpp"
@@ -69,7 +70,7 @@ void ObjectReplacement::place_sprites(const std::string& first_object,
   show(eng, second_object);
 
   GameManager& state = GameManager::Instance(eng);
-  state.ScoreCounter += kPlacementPoints;
+  award_points(eng, kPlacementPoints, {b.x, b.y});
   const int placed = ++(state.*level_.placed);
 
   play_sound(eng, "task");

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/math/color.hpp"
 #include "platform/math/vec.hpp"
 
 namespace platform {
+
+/// What fills the output around the view when its shape is not the view's.
+inline constexpr Color kBarColor = Color::black();
 
 /// The part of the window the game's view fills, in output pixels.
 struct Viewport {

@@ -8,6 +8,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/frontend/input_driver.hpp"
+#include "platform/frontend/letterbox.hpp"
 #include "platform/frontend/state_dump.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/prefs/preference_store.hpp"
@@ -45,10 +46,13 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, Mode mode) :
     links_ = std::make_unique<LoggingLinkOpener>(*log_);
   }
 
+  // The game's view is the largest 16:9 part of the output, as in the window;
+  // screenshots show it there between bars.
+  const Viewport view = letterbox(options.width, options.height, Camera::kDefaultAspect);
   EngineConfig config{.content_dir = options.content_dir,
                       .seed = options.seed,
-                      .screen_width = options.width,
-                      .screen_height = options.height};
+                      .screen_width = view.width,
+                      .screen_height = view.height};
   EngineServices services{.log = log_.get(),
                           .prefs = prefs_.get(),
                           .audio = audio_.get(),
@@ -88,7 +92,8 @@ void Session::after_frame() {
   constexpr double kTimeTolerance = 1e-6;
   if (!screenshot_due_ || engine_->time().time + kTimeTolerance < options_.screenshot_at) return;
   screenshot_due_ = false;
-  screenshot_failed_ = !save_screenshot(*engine_, options_.screenshot_file);
+  screenshot_failed_ =
+      !save_screenshot(*engine_, options_.screenshot_file, options_.width, options_.height);
 }
 
 int Session::finish() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <ostream>
 #include <string>
@@ -183,11 +184,17 @@ TEST_P(StageButtonExitsTest, EachButtonLeavesToItsPlace) {
   for (const StageButton& b : kStageButtons) watched.emplace_back(b.object);
   play_through(exits.level, ends, watched);
 
-  // Its rocking ended at its tap; its exit is the last tween it runs.
+  // Its rocking ended at its tap; one of the tweens after it ends at its exit
+  // (the slide that then takes it out of view ends elsewhere).
   for (const StageButton& b : kStageButtons) {
     const std::vector<Vec2>& seen = ends.ends(b.object);
     ASSERT_GE(seen.size(), 2U) << b.object << " did not rock and leave";
-    expect_near(seen.back(), exits.*b.exit, std::string(b.object) + " exit");
+    const Vec2 exit = exits.*b.exit;
+    const bool reached = std::any_of(seen.begin() + 1, seen.end(), [exit](Vec2 p) {
+      return std::abs(p.x - exit.x) <= kNear && std::abs(p.y - exit.y) <= kNear;
+    });
+    EXPECT_TRUE(reached) << b.object << " never stopped at its exit (" << exit.x << ", " << exit.y
+                         << "); last stop (" << seen.back().x << ", " << seen.back().y << ")";
   }
 }
 

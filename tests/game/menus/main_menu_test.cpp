@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/audio_source.hpp"
+#include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/game_harness.hpp"
 
@@ -28,6 +29,8 @@ class VoiceLog final : public platform::AudioBackend {
   void stop(Voice voice) override { stopped_.push_back(voice); }
   [[nodiscard]] int sample_rate() const override { return kSampleRate; }
   [[nodiscard]] bool audible() const override { return false; }
+  void set_muted(bool muted) override { muted_ = muted; }
+  [[nodiscard]] bool muted() const override { return muted_; }
 
   /// The voices that played the clip, in the order they started.
   [[nodiscard]] std::vector<Voice> voices_of(const std::string& clip) const {
@@ -45,6 +48,7 @@ class VoiceLog final : public platform::AudioBackend {
   static constexpr int kSampleRate = 22050;
   std::vector<std::string> starts_;
   std::vector<Voice> stopped_;
+  bool muted_ = false;
 };
 
 class MainMenuTest : public ::testing::Test {
@@ -87,6 +91,22 @@ TEST_F(MainMenuTest, BackKeyTwiceRaisesTheExitDialogOnce) {
   EXPECT_TRUE(controls_enabled());
   game_.run_for(2);
   EXPECT_NEAR(game_.object("pop").position().x, 10.6f, 1e-3);
+}
+
+TEST_F(MainMenuTest, ButtonsBehindTheExitDialogLookInactive) {
+  const auto shade = [this](const char* button) {
+    return game_.object(button).get<platform::Sprite>().color;
+  };
+  for (const char* button : {"Play", "Rate"}) EXPECT_EQ(shade(button), platform::Color::white());
+  back_key();
+  for (const char* button : {"Play", "Rate"}) {
+    EXPECT_LT(shade(button).r, 1.0f) << button << " is not dimmed";
+    EXPECT_LT(shade(button).a, 1.0f) << button << " is not faded";
+  }
+  game_.run_for(2);
+  game_.tap("No");
+  game_.step();
+  for (const char* button : {"Play", "Rate"}) EXPECT_EQ(shade(button), platform::Color::white());
 }
 
 TEST_F(MainMenuTest, YesEndsTheApplication) {

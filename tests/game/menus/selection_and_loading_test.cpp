@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "platform/core/engine.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/game_harness.hpp"
 
@@ -75,6 +78,30 @@ TEST_F(SelectionTest, BackKeyReturnsToTheMenuOnRelease) {
   game_.key_up();
   game_.step();
   EXPECT_EQ(game_.engine().scene(), 0);
+}
+
+TEST_F(SelectionTest, TheBackButtonReturnsToTheMenu) {
+  open({});
+  game_.tap("BackButton");
+  EXPECT_EQ(game_.engine().scene(), 0);
+}
+
+TEST_F(SelectionTest, TheDriftingCloudComesRoundAgain) {
+  open({});
+  platform::GameObject& cloud = game_.object("DriftingCloud");
+  const float edge = game_.engine().camera().half_width();
+  // The cloud drifts left for good unless it wraps: a minute takes it well
+  // past the left edge more than once.
+  float lowest = cloud.position().x;
+  float highest = lowest;
+  for (int second = 0; second < 120; ++second) {
+    game_.run_for(1);
+    lowest = std::min(lowest, cloud.position().x);
+    highest = std::max(highest, cloud.position().x);
+  }
+  EXPECT_LT(lowest, -edge) << "it never reached the left edge";
+  EXPECT_GT(highest, edge) << "it never came back from the right";
+  EXPECT_LT(std::abs(cloud.position().x), edge + 2) << "it went away for good";
 }
 
 struct LoadingCase {

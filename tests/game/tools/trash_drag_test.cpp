@@ -6,6 +6,7 @@
 #include "game/tools/level1_drag.hpp"
 #include "game/tools/trash_levels.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"
 #include "tool_play.hpp"
 
@@ -73,6 +74,19 @@ TEST_F(TrashDragTest, PieceInsideTheBinIsAcceptedWhileStillHeld) {
   // The release that follows reaches nothing: the piece stays in the bin.
   play.let_go();
   EXPECT_EQ(piece.parent(), &play.object("Basket"));
+}
+
+TEST_F(TrashDragTest, SmellLinesMarkTheRubbishUntilTheBinTakesIt) {
+  const auto smell = [this](const char* piece) {
+    return play.object(piece).find_child("Stink")->get<platform::Sprite>().color.a;
+  };
+  EXPECT_GT(smell("t3"), 0.5f);
+  EXPECT_EQ(play.object("Ar1").find_child("Stink"), nullptr) << "a toy smells";
+  play.hold("t3");
+  play.pointer_to(kInsideBin);
+  play.harness.step();
+  EXPECT_FLOAT_EQ(smell("t3"), 0.0f) << "the landed piece still smells";
+  EXPECT_GT(smell("t4"), 0.5f) << "the pieces still lying about stopped smelling";
 }
 
 TEST_F(TrashDragTest, AcceptingEveryPieceFillsTheBinThroughTheController) {

@@ -14,7 +14,7 @@ struct GameSound {
   bool loops;
 };
 
-inline constexpr std::array<GameSound, 15> kGameSounds = {{
+inline constexpr std::array<GameSound, 16> kGameSounds = {{
     {"bgS", 8.0, 16.0, true},
     {"click", 0.02, 0.2, false},
     {"button", 0.02, 0.2, false},
@@ -24,6 +24,7 @@ inline constexpr std::array<GameSound, 15> kGameSounds = {{
     {"task3", 0.3, 2.5, false},
     {"task4", 0.3, 2.5, false},
     {"task5", 0.3, 2.5, false},
+    {"cheer", 1.0, 3.0, false},
     {"trashS", 0.15, 1.0, false},
     {"MopSound", 0.8, 1.2, true},
     {"poolS", 0.2, 1.5, false},

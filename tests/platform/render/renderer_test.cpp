@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/frontend/letterbox.hpp"
 #include "platform/render/sdl/font_lookup.hpp"
 #include "platform/render/sdl/software_canvas.hpp"
 #include "support/fixtures.hpp"
@@ -131,6 +133,48 @@ TEST_F(RendererTest, MissingPictureIsLoggedOnceAndTheRestStillDraws) {
   });
   EXPECT_EQ(mentions, 1);
   EXPECT_TRUE(near(at({-4.2f, 2.5f}), kGreen));
+}
+
+TEST_F(RendererTest, ACanvasOfAnotherShapeShowsTheWholeViewBetweenBars) {
+  draw();
+  const struct {
+    const char* what;
+    int width;
+    int height;
+  } cases[] = {
+      {"taller (4:3): bars above and below", kWidth, kWidth * 3 / 4},
+      {"wider (19.5:9): bars left and right", kHeight * 39 / 18, kHeight},
+  };
+  for (const auto& c : cases) {
+    SoftwareCanvas framed(engine_, c.width, c.height);
+    ASSERT_TRUE(framed.ok()) << c.what;
+    const FrameImage out = framed.draw();
+    ASSERT_EQ(out.width, c.width) << c.what;
+    ASSERT_EQ(out.height, c.height) << c.what;
+    const int left = (c.width - kWidth) / 2;
+    const int top = (c.height - kHeight) / 2;
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const FrameImage::Pixel a = out.at(left + x, top + y);
+        const FrameImage::Pixel b = frame_.at(x, y);
+        differing += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    }
+    EXPECT_EQ(differing, 0) << c.what << ": the view differs from the plain canvas";
+    // Every pixel outside the view is the bar colour.
+    int off_colour = 0;
+    const auto byte = [](float unit) { return static_cast<int>(std::lround(unit * 255)); };
+    const Rgb bar{byte(kBarColor.r), byte(kBarColor.g), byte(kBarColor.b)};
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        if (x >= left && x < left + kWidth && y >= top && y < top + kHeight) continue;
+        const FrameImage::Pixel p = out.at(x, y);
+        off_colour += p.r != bar.r || p.g != bar.g || p.b != bar.b;
+      }
+    }
+    EXPECT_EQ(off_colour, 0) << c.what << ": bars not of the bar colour";
+  }
 }
 
 TEST_F(RendererTest, LeftAlignedTextStartsAtItsObject) {

@@ -13,6 +13,7 @@
 #include "platform/frontend/sdl/sdl_event_translator.hpp"
 #include "platform/frontend/session.hpp"
 #include "platform/render/sdl/renderer.hpp"
+#include "platform/render/sdl/sdl_color.hpp"
 #include "platform/render/sdl/sdl_handles.hpp"
 
 namespace platform {
@@ -26,8 +27,6 @@ constexpr double kLongestFrameSeconds = 0.1;
 /// this length instead of spinning the CPU.
 constexpr double kShortestFrameSeconds = 1.0 / 60.0;
 constexpr double kMillisecondsPerSecond = 1000.0;
-/// The bars around the view when the window is not 16:9.
-constexpr SDL_Color kBarColor{0, 0, 0, SDL_ALPHA_OPAQUE};
 
 /// SDL's video and event subsystems for the life of the window. SDL itself is
 /// shut down last, after the session has closed its audio.
@@ -179,7 +178,8 @@ class DesktopLoop {
 
   void draw(const Viewport& view) {
     SDL_RenderSetViewport(sdl_renderer_, nullptr);
-    SDL_SetRenderDrawColor(sdl_renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    const SDL_Color bars = sdl_color(kBarColor);
+    SDL_SetRenderDrawColor(sdl_renderer_, bars.r, bars.g, bars.b, bars.a);
     SDL_RenderClear(sdl_renderer_);
     const SDL_Rect rect{view.x, view.y, view.width, view.height};
     SDL_RenderSetViewport(sdl_renderer_, &rect);

@@ -8,8 +8,8 @@
 
 namespace platform {
 
-bool save_screenshot(SceneTree& tree, const std::filesystem::path& file) {
-  SoftwareCanvas canvas(tree);
+bool save_screenshot(SceneTree& tree, const std::filesystem::path& file, int width, int height) {
+  SoftwareCanvas canvas(tree, width, height);
   if (!canvas.ok()) return false;
   std::string error;
   if (!save_png(canvas.draw(), file, error)) {

@@ -6,9 +6,10 @@ namespace platform {
 
 class SceneTree;
 
-/// Draws the engine's current frame at the camera's screen size with SDL's
-/// software renderer (no window, no display needed) and writes it as a PNG.
+/// Draws the engine's current frame with SDL's software renderer (no window,
+/// no display needed) into a picture of `width` x `height` pixels, the view
+/// centred in it between bars as the window shows it, and writes it as a PNG.
 /// Returns false, with a log line, when it cannot.
-bool save_screenshot(SceneTree& tree, const std::filesystem::path& file);
+bool save_screenshot(SceneTree& tree, const std::filesystem::path& file, int width, int height);
 
 }  // namespace platform

@@ -2,8 +2,10 @@
 
 #include "platform/core/log.hpp"
 #include "platform/core/scene_tree.hpp"
+#include "platform/frontend/letterbox.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sdl/renderer.hpp"
+#include "platform/render/sdl/sdl_color.hpp"
 #include "platform/render/sdl/surface_pixels.hpp"
 
 namespace platform {
@@ -17,13 +19,22 @@ struct SoftwareCanvas::Parts {
   sdl::Surface surface;
   sdl::Renderer sdl_renderer;
   std::unique_ptr<Renderer> renderer;  ///< goes before the SDL renderer it draws with
+  SDL_Rect view{};                     ///< where the view lies on the surface
   ~Parts() { renderer.reset(); }
 };
 
-SoftwareCanvas::SoftwareCanvas(SceneTree& tree) : parts_(std::make_unique<Parts>()) {
+SoftwareCanvas::SoftwareCanvas(SceneTree& tree)
+    : SoftwareCanvas(tree, tree.services().camera.screen_width(),
+                     tree.services().camera.screen_height()) {}
+
+SoftwareCanvas::SoftwareCanvas(SceneTree& tree, int width, int height)
+    : parts_(std::make_unique<Parts>()) {
   const Camera& camera = tree.services().camera;
-  parts_->surface.reset(SDL_CreateRGBSurfaceWithFormat(
-      0, camera.screen_width(), camera.screen_height(), kBitsPerPixel, SDL_PIXELFORMAT_RGBA32));
+  // Centred as letterbox() centres a view of the camera's size.
+  parts_->view = {(width - camera.screen_width()) / 2, (height - camera.screen_height()) / 2,
+                  camera.screen_width(), camera.screen_height()};
+  parts_->surface.reset(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, kBitsPerPixel, SDL_PIXELFORMAT_RGBA32));
   if (parts_->surface)
     parts_->sdl_renderer.reset(SDL_CreateSoftwareRenderer(parts_->surface.get()));
   if (!parts_->sdl_renderer) {
@@ -41,6 +52,12 @@ bool SoftwareCanvas::ok() const {
 
 FrameImage SoftwareCanvas::draw() {
   if (!ok()) return {};
+  SDL_Renderer* target = parts_->sdl_renderer.get();
+  SDL_RenderSetViewport(target, nullptr);
+  const SDL_Color bars = sdl_color(kBarColor);
+  SDL_SetRenderDrawColor(target, bars.r, bars.g, bars.b, bars.a);
+  SDL_RenderClear(target);
+  SDL_RenderSetViewport(target, &parts_->view);
   parts_->renderer->draw();
   SDL_RenderPresent(parts_->sdl_renderer.get());
   return pixels_of_rgba_surface(parts_->surface.get());

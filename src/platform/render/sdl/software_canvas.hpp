@@ -8,12 +8,17 @@ namespace platform {
 
 class SceneTree;
 
-/// Draws the engine's frames into memory with SDL's software renderer, at the
-/// camera's screen size: no window and no display needed. Keeps its textures
-/// from frame to frame like a window does. Screenshots and tests use it.
+/// Draws the engine's frames into memory with SDL's software renderer: no
+/// window and no display needed. Keeps its textures from frame to frame like a
+/// window does. Screenshots and tests use it.
 class SoftwareCanvas {
  public:
+  /// A canvas of the camera's screen size: the view and nothing else.
   explicit SoftwareCanvas(SceneTree& tree);
+  /// A canvas of `width` x `height` pixels with the view (the camera's screen
+  /// size) centred in it and bars of kBarColor around it, as the window shows
+  /// a view of another shape than its own.
+  SoftwareCanvas(SceneTree& tree, int width, int height);
   ~SoftwareCanvas();
   SoftwareCanvas(const SoftwareCanvas&) = delete;
   SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
