@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/content_check/requirement.hpp"
+#include "game/content_check/tap_target_check.hpp"
 #include "game/game.hpp"
 #include "game/levels/level_controller.hpp"
 #include "game/levels/level_table.hpp"
@@ -145,7 +146,8 @@ int check_level(const std::filesystem::path& content_dir, int level, std::ostrea
   for (const RequirementProvider& provider : requirement_providers()) {
     faults += report(*engine, provider(level), controller, file, out);
   }
-  return faults + check_controller_texts(*engine, controller, file, out);
+  return faults + check_controller_texts(*engine, controller, file, out) +
+         check_tap_targets(*engine, file, out);
 }
 
 int check_menu(const std::filesystem::path& content_dir, const SceneNeeds& scene,
@@ -153,7 +155,8 @@ int check_menu(const std::filesystem::path& content_dir, const SceneNeeds& scene
   std::string file;
   const auto engine = load(content_dir, scene.scene, file, out);
   if (!engine) return 1;
-  return report(*engine, scene.needs, scene.controller, file, out);
+  return report(*engine, scene.needs, scene.controller, file, out) +
+         check_tap_targets(*engine, file, out);
 }
 
 }  // namespace
