@@ -56,6 +56,7 @@ void Input::apply(const InputEvent& event) {
     case InputEvent::Kind::KeyDown:
       if (!key.held) key.pressed = true;
       key.held = true;
+      key.shift = event.shift;
       break;
     case InputEvent::Kind::KeyUp:
       if (key.held) key.released = true;

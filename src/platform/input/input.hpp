@@ -43,6 +43,10 @@ class Input {
   [[nodiscard]] bool key_released_this_frame(InputEvent::Key key) const {
     return state(key).released;
   }
+  /// Pressed in this frame with Shift held (Shift+Tab).
+  [[nodiscard]] bool key_pressed_with_shift(InputEvent::Key key) const {
+    return state(key).pressed && state(key).shift;
+  }
 
   /// Frame phase: takes the queued events, clearing last frame's key edges.
   std::vector<InputEvent> begin_frame();
@@ -54,6 +58,7 @@ class Input {
     bool held = false;
     bool pressed = false;
     bool released = false;
+    bool shift = false;  ///< Shift was held when it went down
   };
   static constexpr std::size_t kKeyCount = static_cast<std::size_t>(InputEvent::Key::Space) + 1;
   [[nodiscard]] const KeyState& state(InputEvent::Key key) const {

@@ -59,7 +59,8 @@ std::vector<ScriptedEvent> read_input_script(const std::filesystem::path& file) 
       if (is_key(e.event.kind)) {
         const std::string key = j.value("key", std::string());
         const auto named = key_from_name(key);
-        if (!named) throw ContentError(where + ": unknown key '" + key + "'");
+        if (!named)
+          throw ContentError(std::string(where).append(": unknown key '").append(key).append("'"));
         e.event.key = *named;
         e.event.shift = j.value("shift", false);
       } else {
