@@ -108,6 +108,8 @@ PIPE_OFF_SCREEN_X = 9.6
 BIN_OFF_SCREEN_Y = -5.0
 BUTTON_OFF_SCREEN_Y = -4.5    # "Next" and the end buttons wait below the screen
 BUTTON_INSET = 0.5            # stage buttons start this far inside where they leave to
+BUTTON_SPACING = 1.15         # stage buttons' centres at least this far apart, top to bottom,
+                              # so that their hit areas (1.12 across) never touch
 NOZZLE_OFFSET = 1.28          # hose nozzle from the hose's centre
 ARROW_LIFT = 0.72             # an arrow's centre above the point it shows
 # The hose's stream is aimed into the water (aim_stream): the candidates tried,
@@ -160,6 +162,16 @@ def dist(a, b):
 
 def rounded(p):
     return [round(p[0], 3), round(p[1], 3)]
+
+
+def spaced_downwards(points, spacing):
+    """The points in order, each moved down as far as it needs to lie `spacing` below the last."""
+    spaced = []
+    for x, y in points:
+        if spaced and spaced[-1][1] - y < spacing:
+            y = spaced[-1][1] - spacing
+        spaced.append((x, y))
+    return spaced
 
 
 def side(x):
@@ -291,7 +303,8 @@ def level_scene(lv):
     layout.block(rect(lv["bin"], SIZES["bin"], 0.05))
     x0, x1, y0, y1 = lv["drop"]
     layout.block((x0 - 0.1, x1 + 0.1, y0 - 0.1, y1 + 0.1))
-    buttons_start = [(x - side(x) * BUTTON_INSET, y) for x, y in lv["buttons"]]
+    buttons_start = spaced_downwards([(x - side(x) * BUTTON_INSET, y) for x, y in lv["buttons"]],
+                                     BUTTON_SPACING)
     # The buttons stay half on screen after they leave, so both places are kept clear.
     for p in buttons_start + lv["buttons"]:
         layout.block(rect(p, SIZES["button"], 0.1))

@@ -108,14 +108,19 @@ void EngineHarness::drag(platform::Vec2 from, platform::Vec2 to, int frames) {
   step();
 }
 
-void EngineHarness::key_down() {
-  engine_->input().push(
-      {.kind = platform::InputEvent::Kind::KeyDown, .key = platform::InputEvent::Key::Escape});
+void EngineHarness::key_down(platform::InputEvent::Key key, bool shift) {
+  engine_->input().push({.kind = platform::InputEvent::Kind::KeyDown, .key = key, .shift = shift});
 }
 
-void EngineHarness::key_up() {
-  engine_->input().push(
-      {.kind = platform::InputEvent::Kind::KeyUp, .key = platform::InputEvent::Key::Escape});
+void EngineHarness::key_up(platform::InputEvent::Key key) {
+  engine_->input().push({.kind = platform::InputEvent::Kind::KeyUp, .key = key});
+}
+
+void EngineHarness::press_key(platform::InputEvent::Key key, bool shift) {
+  key_down(key, shift);
+  step();
+  key_up(key);
+  step();
 }
 
 }  // namespace test

@@ -71,8 +71,12 @@ class EngineHarness {
   void tap(std::string_view object_name);
   /// Presses at `from`, moves in `frames` even steps to `to` (one frame each), releases.
   void drag(platform::Vec2 from, platform::Vec2 to, int frames = 10);
-  void key_down();
-  void key_up();
+  // Keys (queued for the next frame); the back key unless another is named.
+  void key_down(platform::InputEvent::Key key = platform::InputEvent::Key::Escape,
+                bool shift = false);
+  void key_up(platform::InputEvent::Key key = platform::InputEvent::Key::Escape);
+  /// Presses and releases a key, one frame each.
+  void press_key(platform::InputEvent::Key key, bool shift = false);
 
   [[nodiscard]] bool logged(std::string_view text) const { return log_.contains(text); }
   [[nodiscard]] const std::vector<std::string>& log_lines() const { return log_.lines(); }

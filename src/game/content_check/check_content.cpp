@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/content_check/requirement.hpp"
+#include "game/content_check/tap_target_check.hpp"
 #include "game/content_check/text_fit.hpp"
 #include "game/game.hpp"
 #include "game/levels/level_controller.hpp"
@@ -147,7 +148,7 @@ int check_level(const std::filesystem::path& content_dir, int level, std::ostrea
     faults += report(*engine, provider(level), controller, file, out);
   }
   faults += check_controller_texts(*engine, controller, file, out);
-  return faults + check_text_fit(*engine, file, out);
+  return faults + check_text_fit(*engine, file, out) + check_tap_targets(*engine, file, out);
 }
 
 int check_menu(const std::filesystem::path& content_dir, const SceneNeeds& scene,
@@ -156,7 +157,7 @@ int check_menu(const std::filesystem::path& content_dir, const SceneNeeds& scene
   const auto engine = load(content_dir, scene.scene, file, out);
   if (!engine) return 1;
   return report(*engine, scene.needs, scene.controller, file, out) +
-         check_text_fit(*engine, file, out);
+         check_text_fit(*engine, file, out) + check_tap_targets(*engine, file, out);
 }
 
 }  // namespace

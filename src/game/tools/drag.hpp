@@ -14,6 +14,7 @@ class Drag : public platform::Behaviour {
   void on_pointer_down() override;
   void on_pointer_drag() override;
   void on_pointer_up() override;
+  [[nodiscard]] bool moves_with_pointer() const override { return true; }
 
   platform::Vec3 offset{};
   DragEvent ActionDownEvent;

@@ -25,6 +25,7 @@ class ObjectReplacement : public platform::Behaviour {
   static constexpr float kMarkerHintAlpha = 0.5f;
 
   explicit ObjectReplacement(int level);
+  [[nodiscard]] bool moves_with_pointer() const override { return true; }
 
   /// The level row this behaviour places by.
   [[nodiscard]] const ReplacementLevel& level_row() const { return level_; }

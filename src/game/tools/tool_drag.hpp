@@ -22,6 +22,7 @@ class ToolDrag : public platform::Behaviour {
   static constexpr int kHeldToolOrder = 250;
 
   void start() override;
+  [[nodiscard]] bool moves_with_pointer() const override { return true; }
   /// Puts the guidance arrow "Arrow" at a world point and makes it bob there.
   void downArrow(float pX, float pY);
 

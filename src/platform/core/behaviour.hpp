@@ -44,6 +44,9 @@ class Behaviour : public Component {
   virtual void on_pointer_down() {}
   virtual void on_pointer_drag() {}
   virtual void on_pointer_up() {}
+  /// Whether the pointer moves this object about (a drag): the keyboard focus
+  /// then picks it up and carries it instead of tapping it.
+  [[nodiscard]] virtual bool moves_with_pointer() const { return false; }
   /// Trigger hooks: this object's collider began or stopped overlapping another.
   virtual void on_trigger_enter(Collider& /*other*/) {}
   virtual void on_trigger_exit(Collider& /*other*/) {}

@@ -4,6 +4,7 @@
 #include "platform/audio/audio_backend.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/log.hpp"
+#include "platform/input/focus.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/prefs/preference_store.hpp"
@@ -44,6 +45,7 @@ Engine::Engine(const EngineConfig& config, EngineServices services)
   tweens_ = std::make_unique<Tweens>(*this);
   physics_ = std::make_unique<Physics>(*this);
   pointer_ = std::make_unique<PointerRouter>(*this, *physics_, camera_, input_);
+  focus_ = std::make_unique<Focus>(*this, camera_, *pointer_, input_);
   particles_ = std::make_unique<ParticleSimulation>();
   services_ = std::make_unique<Services>(Services{.log = *log_,
                                                   .prefs = *prefs_,
@@ -54,6 +56,7 @@ Engine::Engine(const EngineConfig& config, EngineServices services)
                                                   .tweens = *tweens_,
                                                   .physics = *physics_,
                                                   .pointer = *pointer_,
+                                                  .focus = *focus_,
                                                   .particles = *particles_,
                                                   .input = input_,
                                                   .camera = camera_,
@@ -76,6 +79,7 @@ double Engine::clip_length(std::string_view clip) const {
 
 void Engine::on_scene_unload() {
   pointer_->reset();
+  focus_->reset();
   camera_.set_aspect(static_cast<float>(camera_.screen_width()) /
                      static_cast<float>(camera_.screen_height()));
 }

@@ -19,6 +19,7 @@ namespace platform {
 
 class AdService;
 class AudioBackend;
+class Focus;
 class LinkOpener;
 class Log;
 class ParticleSimulation;
@@ -64,7 +65,8 @@ class StateWriter {
 /// services it hands its components, and the frame loop.
 ///
 /// Frame order (step), the same in every front end:
-///   1. input: queued pointer and key events; pointer press, drag, release
+///   1. input: queued pointer and key events; the focus's keys, as pointer
+///      events; pointer press, drag, release
 ///   2. physics: shapes follow their objects; trigger enter and exit
 ///   3. start-ups of behaviours attached before this frame
 ///   4. per-frame operations
@@ -100,6 +102,7 @@ class Engine final : public SceneTree {
   Display& display() { return display_; }
   Random& random() { return random_; }
   PointerRouter& pointer() { return *pointer_; }
+  [[nodiscard]] Focus& focus() const { return *focus_; }
 
   /// One shared instance of T for the whole run (created on first use, gone
   /// with the engine): the home of game state that must outlive scenes.
@@ -142,6 +145,7 @@ class Engine final : public SceneTree {
   std::unique_ptr<Tweens> tweens_;
   std::unique_ptr<Physics> physics_;
   std::unique_ptr<PointerRouter> pointer_;
+  std::unique_ptr<Focus> focus_;
   std::unique_ptr<ParticleSimulation> particles_;
   std::unique_ptr<Services> services_;
 

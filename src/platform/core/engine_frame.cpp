@@ -2,6 +2,7 @@
 // (listed on Engine in engine.hpp).
 #include "platform/ads/ad_service.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/input/focus.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/render/particle_system.hpp"
@@ -31,14 +32,20 @@ void Engine::step(double dt, double real_dt) {
 }
 
 void Engine::run_input() {
-  for (const InputEvent& event : input_.begin_frame()) {
+  const auto deliver = [this](const InputEvent& event) {
     input_.apply(event);
-    if (input_observer_) input_observer_(event, time_);
     // A full-screen ad takes the taps meant for it: no press reaches the game
     // under it (moves and releases still end a drag begun before it came).
-    if (event.kind == InputEvent::Kind::PointerDown && ads_->cover()) continue;
+    if (event.kind == InputEvent::Kind::PointerDown && ads_->cover()) return;
     pointer_->handle(event);
+  };
+  for (const InputEvent& event : input_.begin_frame()) {
+    if (input_observer_) input_observer_(event, time_);
+    deliver(event);
   }
+  // The keys' pointer events are not observed: a recording keeps the keys,
+  // and replaying them makes the same pointer events again.
+  focus_->step(time_.delta, deliver);
   pointer_->drag();
 }
 

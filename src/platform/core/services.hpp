@@ -9,6 +9,7 @@ class AdService;
 class AudioBackend;
 class Camera;
 class Display;
+class Focus;
 class Input;
 class LinkOpener;
 class Log;
@@ -36,6 +37,7 @@ struct Services {
   Tweens& tweens;
   Physics& physics;
   PointerRouter& pointer;
+  Focus& focus;
   ParticleSimulation& particles;
   Input& input;
   Camera& camera;

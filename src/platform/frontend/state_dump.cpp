@@ -7,6 +7,7 @@
 #include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/input/focus.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
@@ -74,6 +75,8 @@ std::string dump_state(Engine& engine) {
     if (!o.removed()) objects.push_back(describe(o));
   });
   doc["objects"] = objects;
+  const GameObject* focused = engine.focus().focused();
+  doc["focus"] = focused != nullptr ? json(focused->name()) : json(nullptr);
   json state = json::object();
   for (const auto& [name, writer] : engine.state_reports()) {
     json fields = json::object();

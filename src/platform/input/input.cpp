@@ -4,6 +4,36 @@
 
 namespace platform {
 
+namespace {
+
+using Key = InputEvent::Key;
+constexpr std::array<std::pair<Key, std::string_view>, 8> kKeyNames{{
+    {Key::Escape, "Escape"},
+    {Key::Tab, "Tab"},
+    {Key::Left, "Left"},
+    {Key::Right, "Right"},
+    {Key::Up, "Up"},
+    {Key::Down, "Down"},
+    {Key::Enter, "Enter"},
+    {Key::Space, "Space"},
+}};
+
+}  // namespace
+
+std::string_view key_name(InputEvent::Key key) {
+  for (const auto& [k, name] : kKeyNames) {
+    if (k == key) return name;
+  }
+  return "None";
+}
+
+std::optional<InputEvent::Key> key_from_name(std::string_view name) {
+  for (const auto& [k, n] : kKeyNames) {
+    if (n == name) return k;
+  }
+  return std::nullopt;
+}
+
 std::vector<InputEvent> Input::begin_frame() {
   for (auto& key : keys_) key.pressed = key.released = false;
   return std::exchange(queued_, {});
@@ -26,6 +56,7 @@ void Input::apply(const InputEvent& event) {
     case InputEvent::Kind::KeyDown:
       if (!key.held) key.pressed = true;
       key.held = true;
+      key.shift = event.shift;
       break;
     case InputEvent::Kind::KeyUp:
       if (key.held) key.released = true;

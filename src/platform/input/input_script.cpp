@@ -57,10 +57,12 @@ std::vector<ScriptedEvent> read_input_script(const std::filesystem::path& file) 
         throw ContentError(where + ": an event needs \"t\" or \"frame\"");
       }
       if (is_key(e.event.kind)) {
-        if (j.value("key", std::string()) != "Escape") {
-          throw ContentError(where + ": unknown key (only \"Escape\")");
-        }
-        e.event.key = InputEvent::Key::Escape;
+        const std::string key = j.value("key", std::string());
+        const auto named = key_from_name(key);
+        if (!named)
+          throw ContentError(std::string(where).append(": unknown key '").append(key).append("'"));
+        e.event.key = *named;
+        e.event.shift = j.value("shift", false);
       } else {
         e.event.screen = {j.at("x").get<float>(), j.at("y").get<float>()};
         const std::string space = j.value("space", std::string("screen"));
@@ -102,7 +104,8 @@ void InputRecorder::record(const InputEvent& event, const GameTime& time) {
     if (kind == event.kind) j["event"] = n;
   }
   if (is_key(event.kind)) {
-    j["key"] = "Escape";
+    j["key"] = key_name(event.key);
+    if (event.shift) j["shift"] = true;
   } else {
     j["x"] = event.screen.x;
     j["y"] = event.screen.y;

@@ -17,7 +17,9 @@ class Camera;
 ///   {"t": 1.5, "event": "down", "x": 0.07, "y": -1.84, "space": "world"}
 ///   {"frame": 120, "event": "move", "x": 640, "y": 360}
 ///   {"t": 3, "event": "key_up", "key": "Escape"}
-/// "event" is down, move, up, key_down or key_up; "space" is screen (pixels,
+///   {"frame": 30, "event": "key_down", "key": "Tab", "shift": true}
+/// "event" is down, move, up, key_down or key_up; "key" is one of the names of
+/// key_name() ("shift" marks Shift+Tab); "space" is screen (pixels,
 /// the default) or world (units); an event is due in the frame given by
 /// "frame", or else in the first frame whose time reaches "t". Blank lines
 /// and lines starting with # are skipped.

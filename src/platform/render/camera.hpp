@@ -20,6 +20,11 @@ class Camera {
   void set_aspect(float aspect) { aspect_ = aspect; }
   [[nodiscard]] float aspect() const { return aspect_; }
   [[nodiscard]] float half_width() const { return kHalfHeight * aspect_; }
+  /// Whether a world point lies inside the visible part of the world.
+  [[nodiscard]] bool in_view(Vec2 world) const {
+    return world.x > -half_width() && world.x < half_width() && world.y > -kHalfHeight &&
+           world.y < kHalfHeight;
+  }
 
   /// Screen point (pixels) at depth z from the camera plane to a world point.
   [[nodiscard]] Vec3 screen_to_world(Vec3 screen) const;

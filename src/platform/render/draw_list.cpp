@@ -5,6 +5,8 @@
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene_tree.hpp"
+#include "platform/core/services.hpp"
+#include "platform/input/focus.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/ui/buttons.hpp"
@@ -21,6 +23,11 @@ constexpr std::string_view kSliderFillName = "Fill";
 /// in the game's water blue.
 constexpr float kPlainFillInset = 0.15f;
 constexpr Color kPlainFillColor{0x38 / 255.0f, 0xc6 / 255.0f, 0xd9 / 255.0f, 1.0f};
+/// The keyboard focus ring: drawn above everything, this much wider than the
+/// focused object's hit area on each side (world units).
+constexpr std::string_view kFocusRingImage = "sprites/focus_ring.svg";
+constexpr int kFocusRingOrder = 100000;
+constexpr float kFocusRingMargin = 0.08f;
 /// Anything smaller than this on screen is not drawn.
 constexpr float kSmallestPixels = 0.5f;
 
@@ -95,6 +102,19 @@ class ListBuilder {
         add_particles(object, *particles);
       }
     }
+  }
+
+  void add_focus_ring(const HitArea& area) {
+    const Pixels scale = pixels_per_unit(camera_);
+    DrawItem item;
+    item.image = kFocusRingImage;
+    item.anchor = on_screen(camera_, {area.centre.x, area.centre.y, 0});
+    item.width = (area.size.x + 2 * kFocusRingMargin) * scale.x;
+    item.height = (area.size.y + 2 * kFocusRingMargin) * scale.y;
+    item.pivot = {0.5f, 0.5f};
+    item.color = {1, 1, 1, 1};
+    item.order = kFocusRingOrder;
+    items_.push_back(item);
   }
 
   std::vector<DrawItem> take() {
@@ -211,6 +231,7 @@ std::vector<DrawItem> build_draw_list(SceneTree& tree) {
   tree.for_each_object([&builder](GameObject& object) {
     if (!object.removed() && object.active_in_hierarchy()) builder.add_object(object);
   });
+  if (const auto ring = tree.services().focus.ring()) builder.add_focus_ring(*ring);
   return builder.take();
 }
 

@@ -1,4 +1,5 @@
-// SDL events as the game sees them: one pointer from mouse and touch, the back key.
+// SDL events as the game sees them: one pointer from mouse and touch, the back key
+// and the keys that move and press the focus.
 #include "platform/frontend/sdl/sdl_event_translator.hpp"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,24 @@ TEST(SdlEventTranslator, EscapeIsTheBackKeyAndHeldKeysDoNotRepeat) {
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0], (InputEvent{.kind = Kind::KeyDown, .key = InputEvent::Key::Escape}));
   EXPECT_EQ(got[1], (InputEvent{.kind = Kind::KeyUp, .key = InputEvent::Key::Escape}));
+}
+
+TEST(SdlEventTranslator, FocusKeysArriveByNameWithShift) {
+  const std::pair<SDL_Keycode, InputEvent::Key> keys[] = {
+      {SDLK_TAB, InputEvent::Key::Tab},        {SDLK_LEFT, InputEvent::Key::Left},
+      {SDLK_RIGHT, InputEvent::Key::Right},    {SDLK_UP, InputEvent::Key::Up},
+      {SDLK_DOWN, InputEvent::Key::Down},      {SDLK_RETURN, InputEvent::Key::Enter},
+      {SDLK_KP_ENTER, InputEvent::Key::Enter}, {SDLK_SPACE, InputEvent::Key::Space},
+  };
+  for (const auto& [code, game_key] : keys) {
+    const auto got = inputs({key(SDL_KEYDOWN, code), key(SDL_KEYUP, code)});
+    ASSERT_EQ(got.size(), 2u) << SDL_GetKeyName(code);
+    EXPECT_EQ(got[0], (InputEvent{.kind = Kind::KeyDown, .key = game_key}));
+    EXPECT_EQ(got[1], (InputEvent{.kind = Kind::KeyUp, .key = game_key}));
+  }
+  const auto shifted = inputs({key(SDL_KEYDOWN, SDLK_TAB, KMOD_LSHIFT)});
+  ASSERT_EQ(shifted.size(), 1u);
+  EXPECT_TRUE(shifted[0].shift);
 }
 
 TEST(SdlEventTranslator, FullScreenKeysAndClosing) {

@@ -21,12 +21,40 @@ WindowEvent full_screen_toggle() {
   return event;
 }
 
-WindowEvent back_key(Kind kind) {
-  return {.input = InputEvent{.kind = kind, .key = InputEvent::Key::Escape}};
+using Key = InputEvent::Key;
+
+/// The game's key for an SDL key: the back key, and the keys that move and
+/// press the focus.
+Key game_key(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return Key::Escape;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_SPACE:
+      return Key::Space;
+    default:
+      return Key::None;
+  }
 }
 
-bool is_back_key(SDL_Keycode key) {
-  return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+WindowEvent key_event(Kind kind, const SDL_KeyboardEvent& key) {
+  const Key game = game_key(key.keysym.sym);
+  if (game == Key::None) return {};
+  const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+  return {.input = InputEvent{.kind = kind, .key = game, .shift = shift}};
 }
 
 bool is_full_screen_toggle(const SDL_KeyboardEvent& key) {
@@ -71,12 +99,10 @@ WindowEvent SdlEventTranslator::translate(const SDL_Event& event, Vec2 window_si
     }
     case SDL_KEYDOWN:
       if (event.key.repeat != 0) return {};
-      if (is_back_key(event.key.keysym.sym)) return back_key(Kind::KeyDown);
       if (is_full_screen_toggle(event.key)) return full_screen_toggle();
-      return {};
+      return key_event(Kind::KeyDown, event.key);
     case SDL_KEYUP:
-      if (is_back_key(event.key.keysym.sym)) return back_key(Kind::KeyUp);
-      return {};
+      return key_event(Kind::KeyUp, event.key);
     default:
       return {};
   }

@@ -13,17 +13,18 @@ namespace platform {
 
 /// What one SDL event means to the game window.
 struct WindowEvent {
-  /// Pointer or back-key input; pointer positions are in window coordinates.
+  /// Pointer or key input; pointer positions are in window coordinates.
   std::optional<InputEvent> input;
   bool quit = false;
   bool toggle_full_screen = false;
 };
 
-/// Turns SDL events into the game's one pointer and its back key. Mouse and
+/// Turns SDL events into the game's one pointer and its keys. Mouse and
 /// touch are the same pointer: the first finger down is followed until it
 /// lifts (other fingers are ignored meanwhile), and the mouse events SDL makes
 /// up from touches are dropped so that a tap does not arrive twice. Escape (and
-/// a phone's back button) is the back key; F11 or Alt+Enter toggles full screen.
+/// a phone's back button) is the back key; Tab, the arrows, Enter and Space
+/// move and press the focus; F11 or Alt+Enter toggles full screen.
 class SdlEventTranslator {
  public:
   /// `window_size` is the window's size in window coordinates (touch
