@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/ads/ad_network_options.hpp"
+
 namespace platform {
 
 /// What a run of the program does; the command line fills it.
@@ -26,6 +28,7 @@ struct RunOptions {
   std::filesystem::path screenshot_file;
   double screenshot_at = 0;
   std::optional<double> quit_after;  ///< window: real seconds until it closes itself
+  AdNetworkOptions ads;              ///< how the simulated ad network behaves
 };
 
 }  // namespace platform

@@ -70,7 +70,7 @@ TEST_F(InterstitialRotation, ShowRequestWhileLoadingReplacesTheLoadingAdByTheNex
   EXPECT_EQ(ads_.unit_of(loading_a), "") << "destroyed";
   EXPECT_EQ(interstitials(), (Units{kA, kB}));
   game_.run_for(ads_.settings().load_seconds + 0.1);
-  EXPECT_FALSE(game_.logged("Ad: interstitial"));
+  EXPECT_EQ(count_calls("show"), 0);
 }
 
 TEST_F(InterstitialRotation, OneUnitIsReloadedEveryTime) {

@@ -140,4 +140,12 @@ void MixerAudio::stop(Voice voice) {
   Mix_HaltChannel(channel);
 }
 
+void MixerAudio::set_paused(bool paused) {
+  if (paused) {
+    Mix_Pause(kEveryChannel);
+  } else {
+    Mix_Resume(kEveryChannel);
+  }
+}
+
 }  // namespace platform

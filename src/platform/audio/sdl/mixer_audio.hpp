@@ -34,6 +34,8 @@ class MixerAudio final : public AudioBackend {
   /// Halts the voice's sound. Does nothing when that sound has ended and its
   /// channel has moved on to another one, or for a voice never given out.
   void stop(Voice voice) override;
+  /// Pauses or resumes every channel where it is.
+  void set_paused(bool paused) override;
   [[nodiscard]] int sample_rate() const override { return sample_rate_; }
   [[nodiscard]] bool audible() const override { return true; }
 
