@@ -154,7 +154,8 @@ TEST_F(RewardedAds, RewardedVideoLoadsOnceInTheWholeRun) {
   EXPECT_EQ(count_calls("create_rewarded"), 0);
   game_.run_for(0.2);
   EXPECT_EQ(count_calls("create_rewarded"), 1);
-  EXPECT_TRUE(ads_.loads().back().request.extras.empty()) << "keyword only";
+  EXPECT_EQ(ads_.loads().back().request.extras.at("npa"), "1") << "child-safe, as every request";
+  EXPECT_EQ(ads_.loads().back().request.tag_for_child_directed_treatment, true);
 
   game_.load(2);
   game_.engine().create_object("Video").add<game::RewardedVideo>();
