@@ -24,6 +24,7 @@ struct HarnessOptions {
   int scene = -1;  ///< scene to load at once; -1 loads nothing
   std::filesystem::path content = content_dir();
   platform::PreferenceStore* prefs = nullptr;  ///< null: a fresh memory store
+  platform::AdService* ads = nullptr;          ///< null: the engine's simulated network
   int fps = 60;
   std::uint32_t seed = 1;
   /// Folder whose sounds/recipes.json makes the clips; empty: `content`, or

@@ -88,7 +88,6 @@ std::string describe(const MediatedConsent& consent) {
   out += setting("adcolony_gdpr_required", consent.adcolony_gdpr_required);
   out += setting("adcolony_gdpr_consent_string", consent.adcolony_consent_string);
   out += setting("adcolony_coppa_required", consent.adcolony_coppa_required);
-  out += setting("ios_app_pause_on_background", consent.ios_app_pause_on_background);
   return out.substr(1);
 }
 

@@ -16,7 +16,8 @@ namespace platform {
 [[nodiscard]] std::string_view event_name(AdEvent event);
 /// "keywords=game extras=npa:1 tag_for_child_directed_treatment=true max_ad_content_rating=G"
 [[nodiscard]] std::string describe(const AdRequest& request);
-/// Every mediated network's settings, in the order of MediatedConsent.
+/// Every mediated network's settings, in the order of MediatedConsent (the
+/// app's own pause setting is not the networks').
 [[nodiscard]] std::string describe(const MediatedConsent& consent);
 
 }  // namespace platform

@@ -82,13 +82,12 @@ void SimulatedAdService::initialize(std::function<void()> on_complete) {
   record("initialize");
   log_.info("Ad: initialise, the mediated networks told: " + describe(consent_));
   double seconds = settings_.initialization_seconds;
-  bool completes = settings_.initialization_completes;
-  if (flaky_) {
-    const FlakyNetwork::Answer answer = flaky_->next_answer();
-    if (answer == FlakyNetwork::Answer::Slow) seconds = settings_.slow_load_seconds;
-    if (answer == FlakyNetwork::Answer::NoAnswer) completes = false;
+  // A flaky network is late to initialise now and then, but never fails to:
+  // what it leaves unanswered are loads.
+  if (flaky_ && flaky_->next_answer() != FlakyNetwork::Answer::Fills) {
+    seconds = settings_.slow_load_seconds;
   }
-  if (!completes) return;
+  if (!settings_.initialization_completes) return;
   const std::uint64_t sequence =
       raise_at(clock_ + seconds, {.kind = AdReport::Kind::InitializationComplete});
   initializations_.emplace(sequence, std::move(on_complete));

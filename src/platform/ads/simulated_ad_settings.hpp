@@ -35,9 +35,10 @@ struct SimulatedAdSettings {
   /// or closes it early.
   bool rewarded_watched_to_end = true;
   AdReward reward{.type = "Reward", .amount = 1};
-  /// Set: a flaky network, which answers each load (and the initialisation)
-  /// in a way drawn from a random source of this seed, and drops out for
-  /// spells of time now and then.
+  /// Set: a flaky network. Drawn from a random source of this seed, each
+  /// load fills, finds no fill, is slow, or is never answered (and times
+  /// out); the initialisation is now and then slow; the network drops out
+  /// for spells of time.
   std::optional<std::uint32_t> flaky_seed{};
 };
 
