@@ -16,20 +16,27 @@ WorkerThreadAdReporter::~WorkerThreadAdReporter() {
   thread_.join();
 }
 
+// The worker is woken only when something is due: most frames raise nothing,
+// and a wake-up each frame would cost a thread switch for nothing.
+
 void WorkerThreadAdReporter::send(AdReport report) {
+  bool due = false;
   {
     const std::lock_guard lock(mutex_);
     waiting_.push(std::move(report));
+    due = next_is_due(clock_);
   }
-  wake_worker_.notify_one();
+  if (due) wake_worker_.notify_one();
 }
 
 void WorkerThreadAdReporter::advance(double clock) {
+  bool due = false;
   {
     const std::lock_guard lock(mutex_);
     clock_ = std::max(clock_, clock);
+    due = next_is_due(clock_);
   }
-  wake_worker_.notify_one();
+  if (due) wake_worker_.notify_one();
 }
 
 void WorkerThreadAdReporter::catch_up(double clock) {
