@@ -136,6 +136,11 @@ TEST_P(AdNetworkModes, WalkToLevelOneNeverWaitsOnTheAdAndNothingReloadsInALoop) 
   // The first three loads (interstitial, banner, rewarded), and one more
   // after a shown interstitial or a failed one.
   EXPECT_LE(count(with_mode.log, " load requested: "), GetParam().most_loads);
+  EXPECT_EQ(count(with_mode.log,
+                  " load requested: keywords=game extras=npa:1 "
+                  "tag_for_child_directed_treatment=true max_ad_content_rating=G"),
+            count(with_mode.log, " load requested: "))
+      << "every request is child-safe";
 
   // Without ads the game runs every frame; each closed ad held it still for
   // its time, and nothing else may differ.

@@ -40,8 +40,9 @@ struct MobAdsStatics {
 /// The game's one ad manager. The first copy (on the main menu's "AdManager")
 /// is kept across scene loads; copies made when the menu loads again remove
 /// themselves at once. It starts the ad service, every network told the app
-/// is directed at children, keeps a top banner, one interstitial (rotating through InterstitialIds)
-/// and one rewarded ad loaded, and logs every event the service reports.
+/// is directed at children, keeps a top banner, one interstitial (rotating
+/// through InterstitialIds) and one rewarded ad loaded, and logs every event
+/// the service reports.
 class MobAdsNetwork : public platform::Behaviour {
  public:
   /// The run's manager, or null (logged as a content fault) when none

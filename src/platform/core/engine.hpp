@@ -91,7 +91,8 @@ class Engine final : public SceneTree {
   Engine(const EngineConfig& config, EngineServices services);
   ~Engine();
 
-  /// Runs one frame of `dt` game seconds (`real_dt` real seconds).
+  /// Runs one frame of `dt` game seconds (`real_dt` real seconds); under a
+  /// full-screen ad only real time moves on.
   void step(double dt, double real_dt);
   [[nodiscard]] const GameTime& time() const { return time_; }
   /// True while a full-screen ad covers the game and holds it still.

@@ -96,6 +96,16 @@ TEST_F(InterstitialRotation, LoadNeverAnsweredIsReplacedAfterTheTimeOut) {
   EXPECT_EQ(interstitials(), (Units{kA, kB}));
 }
 
+TEST_F(InterstitialRotation, ExpiredAdIsNotShownAndTheNextRequestLoadsTheNextUnit) {
+  ads_.settings().expiry_seconds = 5;  // the hour, shortened
+  open_with({kA, kB});
+  game_.run_for(ads_.settings().expiry_seconds);
+  EXPECT_TRUE(game_.logged("Ad: interstitial " + kA + " expired"));
+  manager().ShowInterstitial();
+  EXPECT_EQ(count_calls("show"), 0);
+  EXPECT_EQ(interstitials(), (Units{kA, kB}));
+}
+
 TEST_F(InterstitialRotation, OneUnitIsReloadedEveryTime) {
   open_with({kA});
   show_and_close();
