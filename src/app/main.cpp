@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/ad_options.hpp"
 #include "game/content_check/check_content.hpp"
 #include "game/game.hpp"
 #include "platform/frontend/content_location.hpp"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   app.add_option("--quit-after", options.quit_after,
                  "Window: close it after this many real seconds")
       ->check(CLI::NonNegativeNumber);
+  app::add_ad_options(app, options.ads);
   CLI11_PARSE(app, argc, argv);
   if (check_content) return game::check_content(options.content_dir, std::cerr);
 

@@ -31,6 +31,7 @@ EngineHarness::EngineHarness(const HarnessOptions& options,
                                     .prefs = prefs_,
                                     .audio = audio_,
                                     .links = nullptr,
+                                    .ads = options.ads,
                                     .clip_length = [this](std::string_view clip) {
                                       return sounds_->clip_length(std::string(clip));
                                     }};

@@ -25,6 +25,7 @@ struct HarnessOptions {
   std::filesystem::path content = content_dir();
   platform::PreferenceStore* prefs = nullptr;  ///< null: a fresh memory store
   platform::AudioBackend* audio = nullptr;     ///< null: silence
+  platform::AdService* ads = nullptr;          ///< null: the engine's simulated network
   int fps = 60;
   std::uint32_t seed = 1;
   /// Folder whose sounds/recipes.json makes the clips; empty: `content`, or

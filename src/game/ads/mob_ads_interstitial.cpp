@@ -38,6 +38,7 @@ void MobAdsNetwork::LoadInterstitial(int id) {
   if (interstitial) ads.destroy(*interstitial);
   interstitial = ads.create_interstitial(InterstitialIds[static_cast<std::size_t>(id)]);
   attach_handlers(*this, *interstitial, kInterstitialHandlers);
+  statics(engine()).interstitial_loading_since = engine().time().real_time;
   ads.load(*interstitial, CreateAdRequest());
 }
 
@@ -57,16 +58,29 @@ void MobAdsNetwork::ShowInterstitial() {
     ads.show(*interstitial);
     return;
   }
+  // A slow network would never answer a load restarted at every request.
+  if (interstitial_load_under_way()) return;
   // Nothing shows for this request; the next one may find the new ad loaded.
   if (network_reachable() && initialized) LoadInterstitial();
+}
+
+bool MobAdsNetwork::interstitial_load_under_way() {
+  const std::optional<double>& since = statics(engine()).interstitial_loading_since;
+  return since && engine().time().real_time - *since < engine().ads().load_timeout_seconds();
+}
+
+void MobAdsNetwork::interstitial_load_answered(platform::AdHandle ad) {
+  MobAdsStatics& shared = statics(engine());
+  if (shared.interstitial == ad) shared.interstitial_loading_since.reset();
 }
 
 void MobAdsNetwork::remove_interstitial_events(platform::AdHandle ad) {
   detach_handlers(engine(), ad, kInterstitialHandlers);
 }
 
-void MobAdsNetwork::HandleInterstitialLoaded(const AdEventArgs& /*args*/) {
+void MobAdsNetwork::HandleInterstitialLoaded(const AdEventArgs& args) {
   engine().log().info("HandleInterstitialLoaded event received");
+  interstitial_load_answered(args.sender);
 }
 
 void MobAdsNetwork::HandleInterstitialFailedToLoad(const AdEventArgs& args) {
@@ -74,6 +88,7 @@ void MobAdsNetwork::HandleInterstitialFailedToLoad(const AdEventArgs& args) {
                       args.message);
   // Not retried now: the next show request or close moves on to the next unit.
   remove_interstitial_events(args.sender);
+  interstitial_load_answered(args.sender);
 }
 
 void MobAdsNetwork::HandleInterstitialOpened(const AdEventArgs& /*args*/) {

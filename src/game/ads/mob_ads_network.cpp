@@ -4,12 +4,12 @@
 #include <array>
 
 #include "game/ads/ad_handler.hpp"
+#include "game/ads/child_safe_ads.hpp"
 #include "game/state/store_link.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "platform/content/field_reader.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
-#include "platform/prefs/preference_store.hpp"
 #include "platform/services/link_opener.hpp"
 
 namespace game {
@@ -19,14 +19,7 @@ using platform::AdEventArgs;
 
 namespace {
 
-/// The consent the player gave; no operation of the game writes it.
-constexpr std::string_view kConsentKey = "ConsentSet";
-constexpr int kConsentGiven = 1;
 constexpr double kRetryDelaySeconds = 5.0;
-constexpr std::string_view kAdKeyword = "game";
-/// The request extra that asks for non-personalised ads.
-constexpr std::string_view kNonPersonalisedKey = "npa";
-constexpr std::string_view kNonPersonalisedValue = "1";
 constexpr std::string_view kStoreAppLink = "market://details?id=";
 
 // The banner's handlers, in the order they are attached.
@@ -116,17 +109,10 @@ void MobAdsNetwork::InitializeAds() {
     start_routine(InitializeWithTimeDelay());
     return;
   }
-  // A store without the key counts as consent given.
-  const bool refused =
-      e.prefs().has_key(kConsentKey) && e.prefs().get_int(kConsentKey) != kConsentGiven;
-  const bool consent = !refused;
+  // A children's game: no network may personalise, whatever consent the
+  // store records under "ConsentSet".
   platform::AdService& ads = e.ads();
-  ads.set_chartboost_data_use_consent(consent ? platform::DataUseConsent::Behavioral
-                                              : platform::DataUseConsent::NonBehavioral);
-  ads.set_applovin_user_consent(consent);
-  ads.set_mediated_network_gdpr_consent(consent);
-  ads.set_adcolony_gdpr_required(consent);
-  ads.set_adcolony_gdpr_consent_string(consent ? "1" : "0");
+  tell_networks_child_directed(ads);
   ads.initialize([manager = platform::Ref<MobAdsNetwork>(this)] {
     if (MobAdsNetwork* m = manager.get()) m->HandleInitializationComplete();
   });
@@ -154,14 +140,7 @@ void MobAdsNetwork::HandleInitializationComplete() {
 }
 
 platform::AdRequest MobAdsNetwork::CreateAdRequest() const {
-  platform::AdRequestBuilder builder;
-  builder.add_keyword(std::string(kAdKeyword));
-  // An absent key reads 0 here: every request asks for non-personalised ads
-  // until consent has been recorded.
-  if (engine().prefs().get_int(kConsentKey) != kConsentGiven) {
-    builder.add_extra(std::string(kNonPersonalisedKey), std::string(kNonPersonalisedValue));
-  }
-  return builder.build();
+  return child_safe_request();
 }
 
 void MobAdsNetwork::loadBanner() {

@@ -31,14 +31,18 @@ struct MobAdsStatics {
   platform::Ref<MobAdsNetwork> instance;
   std::optional<platform::AdHandle> bannerView;
   std::optional<platform::AdHandle> interstitial;
+  /// When the current interstitial's load began (real time, the ad service's
+  /// clock), while the service has not answered it.
+  std::optional<double> interstitial_loading_since;
   std::optional<platform::AdHandle> rewardedAd;
 };
 
 /// The game's one ad manager. The first copy (on the main menu's "AdManager")
 /// is kept across scene loads; copies made when the menu loads again remove
-/// themselves at once. It starts the ad service with the recorded consent,
-/// keeps a top banner, one interstitial (rotating through InterstitialIds)
-/// and one rewarded ad loaded, and logs every event the service reports.
+/// themselves at once. It starts the ad service, every network told the app
+/// is directed at children, keeps a top banner, one interstitial (rotating
+/// through InterstitialIds) and one rewarded ad loaded, and logs every event
+/// the service reports.
 class MobAdsNetwork : public platform::Behaviour {
  public:
   /// The run's manager, or null (logged as a content fault) when none
@@ -55,13 +59,13 @@ class MobAdsNetwork : public platform::Behaviour {
   [[nodiscard]] const platform::OperationTable& operations() const override;
 
   // --- start-up, consent and banner ---------------------------------------
-  /// Starts the ad service with the recorded consent; without network,
-  /// retries 5 real seconds later.
+  /// Starts the ad service, the mediated networks told the app is directed
+  /// at children; without network, retries 5 real seconds later.
   void InitializeAds();
   platform::Routine InitializeWithTimeDelay();
   void HandleInitializationComplete();
-  /// The request of every load: keyword "game", and "npa" = "1" unless
-  /// "ConsentSet" holds 1.
+  /// The request of every load: keyword "game", directed at children, rated
+  /// for general audiences, non-personalised ("npa" = "1").
   [[nodiscard]] platform::AdRequest CreateAdRequest() const;
   void loadBanner();
   void showBanner();
@@ -80,7 +84,9 @@ class MobAdsNetwork : public platform::Behaviour {
   void LoadInterstitial(int id);
   /// The rotation step: the next unit of the list, after the last the first.
   void LoadInterstitial();
-  /// Shows the loaded interstitial, or (with network) starts loading the next unit.
+  /// Shows the loaded interstitial; or leaves a load younger than the ad
+  /// service's time-out to finish (shown at the next request); or (with
+  /// network) starts loading the next unit.
   void ShowInterstitial();
   void HandleInterstitialLoaded(const platform::AdEventArgs& args);
   void HandleInterstitialFailedToLoad(const platform::AdEventArgs& args);
@@ -127,6 +133,11 @@ class MobAdsNetwork : public platform::Behaviour {
   static MobAdsNetwork* live_instance(platform::Engine& engine);
   /// Reachable through the mobile carrier or a local area network.
   [[nodiscard]] bool network_reachable();
+  /// The current interstitial's load is under way and younger than the ad
+  /// service's time-out: restarting it would only start the wait again.
+  [[nodiscard]] bool interstitial_load_under_way();
+  /// The interstitial's load was answered (loaded or failed).
+  void interstitial_load_answered(platform::AdHandle ad);
   /// Detaches the interstitial or rewarded handlers from `ad`.
   void remove_interstitial_events(platform::AdHandle ad);
   void remove_rewarded_events(platform::AdHandle ad);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/ads/ad_handler.hpp"
+#include "game/ads/child_safe_ads.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "platform/content/field_reader.hpp"
 #include "platform/core/engine.hpp"
@@ -17,7 +18,6 @@ using platform::AdEventArgs;
 namespace {
 
 constexpr double kFirstLoadDelaySeconds = 1.0;
-constexpr std::string_view kAdKeyword = "game";
 
 // Attached in the same order as the ad manager's.
 constexpr std::array<AdHandlerRow<RewardedVideo>, 6> kHandlers{{
@@ -62,7 +62,7 @@ void RewardedVideo::start() {
 }
 
 platform::AdRequest RewardedVideo::CreateAdRequest() const {
-  return platform::AdRequestBuilder().add_keyword(std::string(kAdKeyword)).build();
+  return child_safe_request();
 }
 
 void RewardedVideo::CreateAndLoadRewardedAd() {

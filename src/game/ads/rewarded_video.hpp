@@ -42,7 +42,7 @@ class RewardedVideo : public platform::Behaviour {
   void start() override;
   [[nodiscard]] const platform::OperationTable& operations() const override;
 
-  /// A request with the keyword "game" only.
+  /// The same child-safe request as the ad manager's.
   [[nodiscard]] platform::AdRequest CreateAdRequest() const;
   void CreateAndLoadRewardedAd();
   void ShowRewardedAd();

@@ -40,7 +40,7 @@ struct AdEventArgs {
   AdReward reward{};
 };
 
-/// Called on the game's thread, in the frame phase that delivers ad events.
+/// Called on the game's thread, in the frame phase that hands over ad events.
 using AdEventHandler = std::function<void(const AdEventArgs&)>;
 
 /// A banner as wide as the screen, its height chosen by the service.

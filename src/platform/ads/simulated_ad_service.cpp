@@ -1,35 +1,15 @@
 #include "platform/ads/simulated_ad_service.hpp"
 
+#include "platform/ads/ad_description.hpp"
 #include "platform/core/log.hpp"
-#include "platform/time/game_time.hpp"
 
 namespace platform {
 
 namespace {
 
-// Frame times are sums of a fixed step; this absorbs their rounding.
-constexpr double kTimeEpsilon = 1e-9;
 constexpr std::string_view kNotReadyMessage = "The ad is not ready to be shown";
-
-std::string_view event_name(AdEvent event) {
-  switch (event) {
-    case AdEvent::Loaded:
-      return "Loaded";
-    case AdEvent::FailedToLoad:
-      return "FailedToLoad";
-    case AdEvent::Opening:
-      return "Opening";
-    case AdEvent::Closed:
-      return "Closed";
-    case AdEvent::LeftApplication:
-      return "LeftApplication";
-    case AdEvent::FailedToShow:
-      return "FailedToShow";
-    case AdEvent::EarnedReward:
-      return "EarnedReward";
-  }
-  return "?";
-}
+constexpr std::string_view kAlreadyShowingMessage = "Another ad is already showing";
+constexpr std::string_view kTimedOutMessage = "Network error: the request timed out";
 
 std::string flag(bool value) {
   return value ? "true" : "false";
@@ -41,10 +21,21 @@ std::string name_of(AdHandle ad) {
   return name;
 }
 
+bool answers_a_load(AdEvent event) {
+  return event == AdEvent::Loaded || event == AdEvent::FailedToLoad;
+}
+
 }  // namespace
 
-SimulatedAdService::SimulatedAdService(Log& log, SimulatedAdSettings settings)
-    : log_(log), settings_(std::move(settings)) {}
+SimulatedAdService::SimulatedAdService(Log& log, SimulatedAdSettings settings, ReportThread thread)
+    : log_(log),
+      settings_(std::move(settings)),
+      reachability_(settings_.reachability),
+      reporter_(make_ad_reporter(thread, [this](AdReport r) { queue_.post(std::move(r)); })) {
+  if (settings_.flaky_seed) flaky_.emplace(*settings_.flaky_seed);
+}
+
+SimulatedAdService::~SimulatedAdService() = default;
 
 // --- consent and initialisation ---------------------------------------------
 
@@ -54,9 +45,19 @@ void SimulatedAdService::set_chartboost_data_use_consent(DataUseConsent consent)
          (consent == DataUseConsent::Behavioral ? "Behavioral" : "NonBehavioral"));
 }
 
+void SimulatedAdService::set_chartboost_child_directed(bool child_directed) {
+  consent_.chartboost_child_directed = child_directed;
+  record("set_chartboost_child_directed " + flag(child_directed));
+}
+
 void SimulatedAdService::set_applovin_user_consent(bool consents) {
   consent_.applovin_user_consent = consents;
   record("set_applovin_user_consent " + flag(consents));
+}
+
+void SimulatedAdService::set_applovin_age_restricted_user(bool age_restricted) {
+  consent_.applovin_age_restricted_user = age_restricted;
+  record("set_applovin_age_restricted_user " + flag(age_restricted));
 }
 
 void SimulatedAdService::set_mediated_network_gdpr_consent(bool consents) {
@@ -74,15 +75,34 @@ void SimulatedAdService::set_adcolony_gdpr_consent_string(std::string_view conse
   record("set_adcolony_gdpr_consent_string " + std::string(consent));
 }
 
+void SimulatedAdService::set_adcolony_coppa_required(bool required) {
+  consent_.adcolony_coppa_required = required;
+  record("set_adcolony_coppa_required " + flag(required));
+}
+
 void SimulatedAdService::initialize(std::function<void()> on_complete) {
   record("initialize");
+  log_.info("Ad: initialise, the mediated networks told: " + describe(consent_));
+  double seconds = settings_.initialization_seconds;
+  // A flaky network is late to initialise now and then, but never fails to:
+  // what it leaves unanswered are loads.
+  if (flaky_ && flaky_->next_answer() != FlakyNetwork::Answer::Fills) {
+    seconds = settings_.slow_load_seconds;
+  }
   if (!settings_.initialization_completes) return;
-  after(settings_.initialization_seconds, std::move(on_complete));
+  const std::uint64_t sequence =
+      raise_at(clock_ + seconds, {.kind = AdReport::Kind::InitializationComplete});
+  initializations_.emplace(sequence, std::move(on_complete));
 }
 
 void SimulatedAdService::set_ios_app_pause_on_background(bool pause) {
   consent_.ios_app_pause_on_background = pause;
   record("set_ios_app_pause_on_background " + flag(pause));
+}
+
+NetworkReachability SimulatedAdService::reachability() const {
+  if (flaky_ && flaky_->offline()) return NetworkReachability::NotReachable;
+  return reachability_;
 }
 
 // --- ads ----------------------------------------------------------------------
@@ -120,6 +140,18 @@ const SimulatedAdService::Ad* SimulatedAdService::find(AdHandle ad) const {
   return it == ads_.end() ? nullptr : &it->second;
 }
 
+std::string SimulatedAdService::label(Kind kind, const std::string& unit) {
+  switch (kind) {
+    case Kind::Banner:
+      return "banner " + unit;
+    case Kind::Interstitial:
+      return "interstitial " + unit;
+    case Kind::Rewarded:
+      return "rewarded " + unit;
+  }
+  return unit;
+}
+
 void SimulatedAdService::attach(AdHandle ad, AdEvent event, AdEventHandler handler) {
   record("attach " + name_of(ad) + " " + std::string(event_name(event)));
   if (Ad* a = find(ad)) a->handlers[event] = std::move(handler);
@@ -130,38 +162,59 @@ void SimulatedAdService::detach(AdHandle ad, AdEvent event) {
   if (Ad* a = find(ad)) a->handlers.erase(event);
 }
 
+SimulatedAdService::LoadAnswer SimulatedAdService::answer_load(const Ad& ad) {
+  const auto timed_out = [this] {
+    return LoadAnswer{settings_.load_timeout_seconds, std::string(kTimedOutMessage)};
+  };
+  if (reachability() == NetworkReachability::NotReachable) return timed_out();
+  const FlakyNetwork::Answer answer = flaky_ ? flaky_->next_answer() : FlakyNetwork::Answer::Fills;
+  if (answer == FlakyNetwork::Answer::NoAnswer) return timed_out();
+  if (answer == FlakyNetwork::Answer::NoFill || settings_.no_fill ||
+      settings_.failing_units.contains(ad.unit)) {
+    return {settings_.load_seconds, settings_.failure_message};
+  }
+  const double seconds =
+      answer == FlakyNetwork::Answer::Slow ? settings_.slow_load_seconds : settings_.load_seconds;
+  if (seconds >= settings_.load_timeout_seconds) return timed_out();
+  return {seconds, std::nullopt};
+}
+
 void SimulatedAdService::load(AdHandle ad, const AdRequest& request) {
   record("load " + name_of(ad));
   Ad* a = find(ad);
   if (a == nullptr) return;
   loads_.push_back({.ad = ad, .unit = a->unit, .request = request});
-  a->state = LoadState::Loading;
-  const std::uint64_t number = ++a->load_number;
-  after(settings_.load_seconds, [this, ad, number] { finish_load(ad, number); });
+  log_.info("Ad: " + label(*a) + " load requested: " + describe(request));
+  a->state = State::Loading;
+  const LoadAnswer answer = answer_load(*a);
+  raise_at(clock_ + answer.seconds,
+           {.ad = ad,
+            .event = answer.failure ? AdEvent::FailedToLoad : AdEvent::Loaded,
+            .load_number = ++a->load_number,
+            .args = {.message = answer.failure.value_or("")}});
 }
 
-void SimulatedAdService::finish_load(AdHandle ad, std::uint64_t load_number) {
-  Ad* a = find(ad);
-  if (a == nullptr || a->load_number != load_number || a->state != LoadState::Loading) return;
-  if (settings_.failing_units.contains(a->unit)) {
-    a->state = LoadState::Failed;
-    raise(ad, AdEvent::FailedToLoad, {.message = settings_.failure_message});
+void SimulatedAdService::finish_load(Ad& ad, const AdReport& report) {
+  if (report.event == AdEvent::FailedToLoad) {
+    ad.state = State::Failed;
+    log_.info("Ad: " + label(ad) + " failed to load: " + report.args.message);
     return;
   }
-  a->state = LoadState::Loaded;
-  if (a->kind == Kind::Banner && !a->hidden) log_.info("Ad: banner " + a->unit + " shown");
-  raise(ad, AdEvent::Loaded);
+  ad.state = State::Loaded;
+  ad.loaded_at = report.due;
+  log_.info("Ad: " + label(ad) + " loaded");
+  if (ad.kind == Kind::Banner && !ad.hidden) log_.info("Ad: " + label(ad) + " shown");
 }
 
 bool SimulatedAdService::is_loaded(AdHandle ad) const {
   const Ad* a = find(ad);
-  return a != nullptr && a->state == LoadState::Loaded;
+  return a != nullptr && a->state == State::Loaded;
 }
 
 bool SimulatedAdService::visible(AdHandle ad) const {
   const Ad* a = find(ad);
   if (a == nullptr) return false;
-  if (a->kind == Kind::Banner) return a->state == LoadState::Loaded && !a->hidden;
+  if (a->kind == Kind::Banner) return a->state == State::Loaded && !a->hidden;
   return covering_ && covering_->ad == ad;
 }
 
@@ -171,11 +224,11 @@ std::string SimulatedAdService::unit_of(AdHandle ad) const {
 }
 
 void SimulatedAdService::set_hidden(Ad& banner, bool hidden) {
-  const bool was_visible = banner.state == LoadState::Loaded && !banner.hidden;
+  const bool was_visible = banner.state == State::Loaded && !banner.hidden;
   banner.hidden = hidden;
-  const bool now_visible = banner.state == LoadState::Loaded && !banner.hidden;
+  const bool now_visible = banner.state == State::Loaded && !banner.hidden;
   if (was_visible != now_visible) {
-    log_.info("Ad: banner " + banner.unit + (now_visible ? " shown" : " hidden"));
+    log_.info("Ad: " + label(banner) + (now_visible ? " shown" : " hidden"));
   }
 }
 
@@ -185,37 +238,27 @@ void SimulatedAdService::show(AdHandle ad) {
   if (a == nullptr) return;
   if (a->kind == Kind::Banner) {
     set_hidden(*a, false);
-  } else if (a->state == LoadState::Loaded) {
-    show_full_screen(ad, *a);
-  } else if (a->kind == Kind::Rewarded) {
-    after(0, [this, ad] {
-      raise(ad, AdEvent::FailedToShow, {.message = std::string(kNotReadyMessage)});
-    });
+    return;
   }
-  // An interstitial that is not loaded shows nothing and reports nothing.
+  // One full-screen ad at a time, and only one that has loaded (and not
+  // expired); an ad is shown once, another show needs a new load.
+  if (covering_) {
+    refuse_show(ad, *a, kAlreadyShowingMessage);
+    return;
+  }
+  if (a->state != State::Loaded) {
+    refuse_show(ad, *a, kNotReadyMessage);
+    return;
+  }
+  a->state = State::Showing;
+  covering_ = Covering{.ad = ad, .kind = a->kind, .unit = a->unit};
+  log_.info("Ad: " + label(*a) + " shown");
+  raise_event_at(clock_, ad, AdEvent::Opening);
 }
 
-void SimulatedAdService::show_full_screen(AdHandle ad, Ad& state) {
-  // An ad is shown once; showing it again needs a new load.
-  state.state = LoadState::None;
-  covering_ = Covering{.ad = ad, .until = now_ + settings_.show_seconds};
-  log_.info(std::string("Ad: ") + (state.kind == Kind::Rewarded ? "rewarded " : "interstitial ") +
-            state.unit + " shown");
-  after(0, [this, ad] { raise(ad, AdEvent::Opening); });
-  after(settings_.show_seconds, [this, ad] { close_full_screen(ad); });
-}
-
-void SimulatedAdService::close_full_screen(AdHandle ad) {
-  Ad* a = find(ad);
-  if (a == nullptr) return;
-  if (covering_ && covering_->ad == ad) covering_.reset();
-  log_.info(std::string("Ad: ") + (a->kind == Kind::Rewarded ? "rewarded " : "interstitial ") +
-            a->unit + " closed");
-  // The reward comes before the close, as the ad networks report it.
-  if (a->kind == Kind::Rewarded && settings_.rewarded_watched_to_end) {
-    raise(ad, AdEvent::EarnedReward, {.reward = settings_.reward});
-  }
-  raise(ad, AdEvent::Closed);
+void SimulatedAdService::refuse_show(AdHandle handle, const Ad& ad, std::string_view reason) {
+  log_.info("Ad: " + label(ad) + " failed to show: " + std::string(reason));
+  raise_event_at(clock_, handle, AdEvent::FailedToShow, {.message = std::string(reason)});
 }
 
 void SimulatedAdService::hide(AdHandle ad) {
@@ -228,55 +271,102 @@ void SimulatedAdService::destroy(AdHandle ad) {
   Ad* a = find(ad);
   if (a == nullptr) return;
   if (a->kind == Kind::Banner) set_hidden(*a, true);
-  if (covering_ && covering_->ad == ad) covering_.reset();
   ads_.erase(ad.id);
 }
 
 void SimulatedAdService::click(AdHandle banner) {
   record("click " + name_of(banner));
   if (!visible(banner)) return;
-  after(0, [this, banner] {
-    raise(banner, AdEvent::Opening);
-    raise(banner, AdEvent::LeftApplication);
-    raise(banner, AdEvent::Closed);
-  });
+  raise_event_at(clock_, banner, AdEvent::Opening);
+  raise_event_at(clock_, banner, AdEvent::LeftApplication);
+  raise_event_at(clock_, banner, AdEvent::Closed);
 }
 
-// --- delivery ---------------------------------------------------------------
+// --- clock and hand-over ------------------------------------------------------
 
-void SimulatedAdService::after(double seconds, std::function<void()> action) {
-  due_.push({.at = now_ + seconds, .sequence = next_sequence_++, .action = std::move(action)});
+std::uint64_t SimulatedAdService::raise_at(double due, AdReport report) {
+  report.due = due;
+  report.sequence = next_sequence_++;
+  const std::uint64_t sequence = report.sequence;
+  reporter_->send(std::move(report));
+  return sequence;
 }
 
-void SimulatedAdService::raise(AdHandle ad, AdEvent event, AdEventArgs args) {
-  Ad* a = find(ad);
+void SimulatedAdService::raise_event_at(double due, AdHandle ad, AdEvent event, AdEventArgs args) {
+  raise_at(due, {.ad = ad, .event = event, .args = std::move(args)});
+}
+
+void SimulatedAdService::run_cover() {
+  if (!covering_) return;
+  if (!covering_->until) {
+    const double until = clock_ + settings_.show_seconds;
+    covering_->until = until;
+    // The reward comes before the close, as the ad networks report it.
+    if (covering_->kind == Kind::Rewarded && settings_.rewarded_watched_to_end) {
+      raise_event_at(until, covering_->ad, AdEvent::EarnedReward, {.reward = settings_.reward});
+    }
+    raise_event_at(until, covering_->ad, AdEvent::Closed);
+  }
+  if (clock_ + kAdClockRounding < *covering_->until) return;
+  log_.info("Ad: " + label(covering_->kind, covering_->unit) + " closed");
+  if (Ad* a = find(covering_->ad)) a->state = State::Shown;
+  covering_.reset();
+}
+
+void SimulatedAdService::expire_loaded_ads() {
+  for (auto& [id, ad] : ads_) {
+    if (ad.kind == Kind::Banner || ad.state != State::Loaded) continue;
+    if (clock_ + kAdClockRounding < ad.loaded_at + settings_.expiry_seconds) continue;
+    ad.state = State::Expired;
+    log_.info("Ad: " + label(ad) + " expired");
+  }
+}
+
+void SimulatedAdService::advance_clock(double clock) {
+  clock_ = clock;
+  if (flaky_) flaky_->advance_clock(clock);
+  run_cover();
+  expire_loaded_ads();
+  reporter_->advance(clock);
+}
+
+void SimulatedAdService::hand_over_events() {
+  reporter_->catch_up(clock_);
+  // What handlers raise now is posted after this take: it waits for the next frame.
+  for (const AdReport& report : queue_.take_due(clock_)) deliver(report);
+}
+
+void SimulatedAdService::deliver(const AdReport& report) {
+  if (report.kind == AdReport::Kind::InitializationComplete) {
+    auto it = initializations_.find(report.sequence);
+    if (it == initializations_.end()) return;
+    const std::function<void()> on_complete = std::move(it->second);
+    initializations_.erase(it);
+    log_.info("Ad: initialisation complete");
+    if (on_complete) on_complete();
+    return;
+  }
+  Ad* a = find(report.ad);
   if (a == nullptr) return;
-  auto it = a->handlers.find(event);
+  if (answers_a_load(report.event)) {
+    if (report.load_number != a->load_number || a->state != State::Loading) return;
+    finish_load(*a, report);
+  }
+  auto it = a->handlers.find(report.event);
   if (it == a->handlers.end() || !it->second) return;
   // A copy: the handler may detach itself or destroy its ad.
   const AdEventHandler handler = it->second;
-  args.sender = ad;
+  AdEventArgs args = report.args;
+  args.sender = report.ad;
   handler(args);
-}
-
-void SimulatedAdService::run_frame(const GameTime& time) {
-  now_ = time.time;
-  // What handlers start now waits for the next frame.
-  const std::uint64_t limit = next_sequence_;
-  while (!due_.empty() && due_.top().at <= now_ + kTimeEpsilon && due_.top().sequence < limit) {
-    const std::function<void()> action = due_.top().action;
-    due_.pop();
-    action();
-  }
 }
 
 std::optional<AdCover> SimulatedAdService::cover() const {
   if (!covering_) return std::nullopt;
-  const Ad* a = find(covering_->ad);
-  if (a == nullptr) return std::nullopt;
-  return AdCover{.kind = a->kind == Kind::Rewarded ? "rewarded" : "interstitial",
-                 .unit = a->unit,
-                 .seconds_left = covering_->until - now_};
+  const double left = covering_->until ? *covering_->until - clock_ : settings_.show_seconds;
+  return AdCover{.kind = covering_->kind == Kind::Rewarded ? "rewarded" : "interstitial",
+                 .unit = covering_->unit,
+                 .seconds_left = left};
 }
 
 }  // namespace platform

@@ -19,6 +19,9 @@ class AudioBackend {
   /// Starts the clip from its beginning; returns the voice playing it.
   virtual Voice play(const std::string& name, bool loop) = 0;
   virtual void stop(Voice voice) = 0;
+  /// Holds every sound where it is, or lets them go on (a full-screen ad
+  /// pauses the game). A backend with nothing audible ignores it.
+  virtual void set_paused(bool /*paused*/) {}
   [[nodiscard]] virtual int sample_rate() const = 0;
   [[nodiscard]] virtual bool audible() const = 0;
   /// Silences or restores everything at once; voices play on while muted.

@@ -30,6 +30,7 @@ class OfflineAudio final : public AudioBackend {
   [[nodiscard]] int sample_rate() const override { return kSampleRate; }
   [[nodiscard]] bool audible() const override { return true; }
   void set_muted(bool muted) override { mixer_.set_muted(muted); }
+  void set_paused(bool paused) override { mixer_.set_paused(paused); }
   [[nodiscard]] bool muted() const override { return mixer_.muted(); }
 
   /// Mixes and writes the sound up to `game_seconds` from the start of the run.

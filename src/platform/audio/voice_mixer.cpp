@@ -1,5 +1,6 @@
 #include "platform/audio/voice_mixer.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -65,6 +66,10 @@ double VoiceMixer::next_sum() {
 }
 
 void VoiceMixer::mix(std::span<std::int16_t> out, int speakers) {
+  if (paused_) {
+    std::fill(out.begin(), out.end(), std::int16_t{0});
+    return;
+  }
   const auto channels = static_cast<std::size_t>(std::max(speakers, 1));
   for (std::size_t frame = 0; frame + channels <= out.size(); frame += channels) {
     const double limited = limiter_.process(kHeadroom * next_sum());

@@ -37,6 +37,9 @@ class VoiceMixer {
   /// back where it would be.
   void set_muted(bool muted) { muted_ = muted; }
   [[nodiscard]] bool muted() const { return muted_; }
+  /// Paused, the mix gives silence and every voice holds its place, to go on
+  /// from there when resumed (the game under a full-screen ad).
+  void set_paused(bool paused) { paused_ = paused; }
 
   /// Mixes the next frames into `out`: interleaved 16-bit samples for
   /// `speakers` channels, each speaker given the same (mono) mix.
@@ -58,6 +61,7 @@ class VoiceMixer {
   std::vector<Voice> voices_;
   PeakLimiter limiter_;
   bool muted_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace platform

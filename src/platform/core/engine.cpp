@@ -33,7 +33,7 @@ Engine::Engine(const EngineConfig& config, EngineServices services)
   prefs_ = given_or_own<PreferenceStore, MemoryPreferenceStore>(services.prefs, owned_prefs_);
   audio_ = given_or_own<AudioBackend, SilentAudio>(services.audio, owned_audio_);
   links_ = given_or_own<LinkOpener, LoggingLinkOpener>(services.links, owned_links_, *log_);
-  ads_ = given_or_own<AdService, SimulatedAdService>(services.ads, owned_ads_, *log_);
+  ads_ = given_or_own<AdService, SimulatedAdService>(services.ads, owned_ads_, *log_, config.ads);
   clip_length_ = std::move(services.clip_length);
   if (!clip_length_) clip_length_ = [](std::string_view) { return 0.0; };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads/simulated_ad_settings.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/run_singletons.hpp"
 #include "platform/core/scene_tree.hpp"
@@ -47,6 +48,9 @@ struct EngineConfig {
   std::uint32_t seed = 1;
   int screen_width = 1280;
   int screen_height = 720;
+  /// How the engine's own simulated ad network behaves, when the front end
+  /// hands it no ad service.
+  SimulatedAdSettings ads{};
 };
 
 /// Writes the fields of one part of the game's state for a dump.
@@ -65,13 +69,20 @@ class StateWriter {
 /// services it hands its components, and the frame loop.
 ///
 /// Frame order (step), the same in every front end:
+///   0. the ad service's clock moves on. While a full-screen ad covers the
+///      game, the frame ends here, as a device pauses an app under an ad:
+///      game time stands still, the frame's pointer and back-key events go
+///      to the ad alone, sound pauses; no behaviour, routine or tween runs
+///      and no ad event reaches the game until the ad has closed
 ///   1. input: queued pointer and key events; the focus's keys, as pointer
 ///      events; pointer press, drag, release
+///      (after an ad, first the end of a press the ad took, without a tap)
 ///   2. physics: shapes follow their objects; trigger enter and exit
 ///   3. start-ups of behaviours attached before this frame
 ///   4. per-frame operations
 ///   5. delayed invocations, then routines whose wait is over, then the ad
-///      service's events (handlers may start routines that wait for step 7)
+///      service's events, handed over from the thread that raised them
+///      (handlers may start routines that wait for step 7)
 ///   6. tweens, then particle simulation
 ///   7. routines waiting for the end of the frame
 ///   8. removals asked for during the frame
@@ -82,9 +93,12 @@ class Engine final : public SceneTree {
   Engine(const EngineConfig& config, EngineServices services);
   ~Engine();
 
-  /// Runs one frame of `dt` game seconds (`real_dt` real seconds).
+  /// Runs one frame of `dt` game seconds (`real_dt` real seconds); under a
+  /// full-screen ad only real time moves on.
   void step(double dt, double real_dt);
   [[nodiscard]] const GameTime& time() const { return time_; }
+  /// True while a full-screen ad covers the game and holds it still.
+  [[nodiscard]] bool paused() const { return paused_; }
 
   // --- services ------------------------------------------------------------
   Log& log() { return *log_; }
@@ -121,7 +135,12 @@ class Engine final : public SceneTree {
 
  private:
   void on_scene_unload() override;
+  /// Pauses the game (and its sound) when a full-screen ad comes up, and
+  /// resumes it when the ad has gone.
+  void follow_ad_cover();
   void run_input();
+  /// Under an ad: the frame's events are the ad's; a recording still keeps them.
+  void give_input_to_ad();
 
   std::unique_ptr<Log> owned_log_;
   std::unique_ptr<PreferenceStore> owned_prefs_;
@@ -136,6 +155,9 @@ class Engine final : public SceneTree {
   std::function<double(std::string_view)> clip_length_;
 
   GameTime time_;
+  bool paused_ = false;
+  /// The first frame after an ad: the press the ad took ends first.
+  bool end_press_under_ad_ = false;
   Input input_;
   Camera camera_;
   Display display_;

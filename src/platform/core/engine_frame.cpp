@@ -1,6 +1,7 @@
 // The frame loop: the one place that fixes the order of a frame's phases
 // (listed on Engine in engine.hpp).
 #include "platform/ads/ad_service.hpp"
+#include "platform/audio/audio_backend.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/input/focus.hpp"
 #include "platform/input/pointer_router.hpp"
@@ -13,17 +14,24 @@ namespace platform {
 
 void Engine::step(double dt, double real_dt) {
   time_.frame += 1;
-  time_.delta = dt;
-  time_.time += dt;
   time_.real_delta = real_dt;
   time_.real_time += real_dt;
+  ads_->advance_clock(time_.real_time);  // 0
+  follow_ad_cover();
+  if (paused_) {
+    time_.delta = 0;
+    give_input_to_ad();
+    return;
+  }
+  time_.delta = dt;
+  time_.time += dt;
 
   run_input();                                   // 1
   physics_->step();                              // 2
   run_start_ups();                               // 3
   run_updates();                                 // 4
   scheduler_->run_due();                         // 5
-  ads_->run_frame(time_);                        // 5
+  ads_->hand_over_events();                      // 5
   tweens_->update(dt);                           // 6
   particles_->simulate(static_cast<float>(dt));  // 6
   scheduler_->run_end_of_frame();                // 7
@@ -31,12 +39,32 @@ void Engine::step(double dt, double real_dt) {
   run_scene_change();                            // 9
 }
 
+void Engine::follow_ad_cover() {
+  const bool covered = ads_->cover().has_value();
+  if (covered == paused_) return;
+  paused_ = covered;
+  audio_->set_paused(covered);
+  if (!covered) end_press_under_ad_ = true;
+}
+
+void Engine::give_input_to_ad() {
+  for (const InputEvent& event : input_.begin_frame()) {
+    if (input_observer_) input_observer_(event, time_);
+  }
+}
+
 void Engine::run_input() {
+  if (end_press_under_ad_) {
+    // The finger that was down when the ad came up lifted on the ad: the
+    // game hears its press end, without a tap, and no key stays held.
+    end_press_under_ad_ = false;
+    input_.cancel();
+    pointer_->cancel();
+  }
+  // While a full-screen ad covers the game the frame never gets here (step
+  // 0), so every event delivered now is meant for the game.
   const auto deliver = [this](const InputEvent& event) {
     input_.apply(event);
-    // A full-screen ad takes the taps meant for it: no press reaches the game
-    // under it (moves and releases still end a drag begun before it came).
-    if (event.kind == InputEvent::Kind::PointerDown && ads_->cover()) return;
     pointer_->handle(event);
   };
   for (const InputEvent& event : input_.begin_frame()) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/ads/ad_network_options.hpp"
+
 namespace platform {
 
 /// What a run of the program does; the command line fills it.
@@ -27,6 +29,7 @@ struct RunOptions {
   double screenshot_at = 0;
   std::optional<double> quit_after;  ///< window: real seconds until it closes itself
   std::filesystem::path audio_out;   ///< headless: the run's sound, rendered to this WAV file
+  AdNetworkOptions ads;              ///< how the simulated ad network behaves
 };
 
 }  // namespace platform

@@ -52,7 +52,8 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, Mode mode) :
   EngineConfig config{.content_dir = options.content_dir,
                       .seed = options.seed,
                       .screen_width = view.width,
-                      .screen_height = view.height};
+                      .screen_height = view.height,
+                      .ads = simulated_ad_settings(options.ads, options.seed)};
   EngineServices services{.log = log_.get(),
                           .prefs = prefs_.get(),
                           .audio = audio_.get(),

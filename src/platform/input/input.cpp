@@ -39,6 +39,11 @@ std::vector<InputEvent> Input::begin_frame() {
   return std::exchange(queued_, {});
 }
 
+void Input::cancel() {
+  held_ = false;
+  keys_ = {};
+}
+
 void Input::apply(const InputEvent& event) {
   auto& key = keys_[static_cast<std::size_t>(event.key)];
   switch (event.kind) {

@@ -52,6 +52,9 @@ class Input {
   std::vector<InputEvent> begin_frame();
   /// Applies one event to the state above (called in order by the engine).
   void apply(const InputEvent& event);
+  /// Forgets the pointer and keys held, without an edge: their release went
+  /// elsewhere (to a full-screen ad).
+  void cancel();
 
  private:
   struct KeyState {

@@ -75,14 +75,25 @@ void PointerRouter::drag() {
   }
 }
 
-void PointerRouter::release(Vec2 screen) {
+GameObject* PointerRouter::end_press() {
   GameObject* target = tree_.find_object(pressed_);
   pressed_ = kNoObject;
-  if (target == nullptr || target->removed()) return;
+  if (target == nullptr || target->removed()) return nullptr;
   for (Behaviour* b : target->behaviours()) {
     if (b->is_live()) b->on_pointer_up();
   }
-  if (target->removed() || !target->active_in_hierarchy() || !over(*target, screen)) return;
+  return target;
+}
+
+void PointerRouter::cancel() {
+  end_press();
+}
+
+void PointerRouter::release(Vec2 screen) {
+  GameObject* target = end_press();
+  if (target == nullptr || target->removed() || !target->active_in_hierarchy() ||
+      !over(*target, screen))
+    return;
   if (auto* tap = target->find<TapButton>(); tap != nullptr && tap->enabled()) tap->click();
   if (auto* ui = target->find<UIButton>(); ui != nullptr && ui->interactable()) ui->click();
 }

@@ -28,6 +28,9 @@ class PointerRouter {
   void drag();
   /// Forgets the held object (scene change).
   void reset() { pressed_ = kNoObject; }
+  /// The press ends elsewhere (on a full-screen ad): the held object hears
+  /// its release, and no button fires.
+  void cancel();
 
   [[nodiscard]] ObjectId pressed() const { return pressed_; }
   /// The topmost object with an enabled collider under a world point, or null.
@@ -38,6 +41,9 @@ class PointerRouter {
  private:
   void press(Vec2 screen);
   void release(Vec2 screen);
+  /// Tells the held object's behaviours that the press ended; returns the
+  /// object if it is still there.
+  GameObject* end_press();
   [[nodiscard]] bool over(const GameObject& object, Vec2 screen) const;
   [[nodiscard]] Vec2 to_world(Vec2 screen) const;
 

@@ -1,6 +1,7 @@
 // The ad manager on the main menu: singleton, start-up, consent and retries.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -16,15 +17,18 @@ using platform::NetworkReachability;
 
 class AdManagerStartUp : public test::AdPlay {};
 
-TEST_F(AdManagerStartUp, FirstMenuStartInitialisesWithConsentThenLoadsEveryAdKind) {
+TEST_F(AdManagerStartUp, FirstMenuStartTellsTheNetworksTheAppIsForChildrenThenLoadsEveryAdKind) {
   open_menu();
   EXPECT_TRUE(game_.logged("Package Name IS :com.tidewell.game"));
   EXPECT_EQ(ads_.calls(), (std::vector<std::string>{
-                              "set_chartboost_data_use_consent Behavioral",
-                              "set_applovin_user_consent true",
-                              "set_mediated_network_gdpr_consent true",
+                              "set_chartboost_data_use_consent NonBehavioral",
+                              "set_chartboost_child_directed true",
+                              "set_applovin_user_consent false",
+                              "set_applovin_age_restricted_user true",
+                              "set_mediated_network_gdpr_consent false",
                               "set_adcolony_gdpr_required true",
-                              "set_adcolony_gdpr_consent_string 1",
+                              "set_adcolony_gdpr_consent_string 0",
+                              "set_adcolony_coppa_required true",
                               "initialize",
                               "set_ios_app_pause_on_background true",
                           }));
@@ -45,11 +49,10 @@ TEST_F(AdManagerStartUp, FirstMenuStartInitialisesWithConsentThenLoadsEveryAdKin
   EXPECT_TRUE(game_.logged("RewardedAdLoaded event received"));
 }
 
+/// A consent the store may hold under "ConsentSet"; empty: absent.
 struct ConsentCase {
   const char* name;
-  std::optional<int> stored;  ///< "ConsentSet"; empty: absent
-  bool networks_told_consent;
-  bool non_personalised_requests;
+  std::optional<int> stored;
 };
 
 void PrintTo(const ConsentCase& consent, std::ostream* out) {
@@ -58,35 +61,35 @@ void PrintTo(const ConsentCase& consent, std::ostream* out) {
 
 class ConsentTable : public test::AdPlay, public testing::WithParamInterface<ConsentCase> {};
 
-TEST_P(ConsentTable, ReachesTheNetworksAndEveryRequest) {
+// A children's game: whatever the store holds, no network may personalise.
+TEST_P(ConsentTable, NetworksAndEveryRequestStayChildSafe) {
   const ConsentCase& c = GetParam();
   if (c.stored) game_.prefs().set_int("ConsentSet", *c.stored);
   open_menu_initialised();
 
   const platform::MediatedConsent& told = ads_.consent();
-  EXPECT_EQ(told.chartboost_data_use,
-            c.networks_told_consent ? DataUseConsent::Behavioral : DataUseConsent::NonBehavioral);
-  EXPECT_EQ(told.applovin_user_consent, c.networks_told_consent);
-  EXPECT_EQ(told.mediated_network_gdpr_consent, c.networks_told_consent);
-  EXPECT_EQ(told.adcolony_gdpr_required, c.networks_told_consent);
-  EXPECT_EQ(told.adcolony_consent_string, c.networks_told_consent ? "1" : "0");
+  EXPECT_EQ(told.chartboost_data_use, DataUseConsent::NonBehavioral);
+  EXPECT_EQ(told.chartboost_child_directed, true);
+  EXPECT_EQ(told.applovin_user_consent, false);
+  EXPECT_EQ(told.applovin_age_restricted_user, true);
+  EXPECT_EQ(told.mediated_network_gdpr_consent, false);
+  EXPECT_EQ(told.adcolony_gdpr_required, true);
+  EXPECT_EQ(told.adcolony_consent_string, "0");
+  EXPECT_EQ(told.adcolony_coppa_required, true);
 
-  ASSERT_FALSE(ads_.loads().empty());
+  ASSERT_EQ(ads_.loads().size(), 3u);
   for (const platform::AdLoad& load : ads_.loads()) {
     EXPECT_EQ(load.request.keywords, (std::vector<std::string>{"game"})) << load.unit;
-    EXPECT_EQ(load.request.extras.contains("npa"), c.non_personalised_requests) << load.unit;
-    if (c.non_personalised_requests) {
-      EXPECT_EQ(load.request.extras.at("npa"), "1");
-    }
+    EXPECT_EQ(load.request.extras, (std::map<std::string, std::string>{{"npa", "1"}})) << load.unit;
+    EXPECT_EQ(load.request.tag_for_child_directed_treatment, true) << load.unit;
+    EXPECT_EQ(load.request.max_ad_content_rating, platform::MaxAdContentRating::G) << load.unit;
   }
   EXPECT_EQ(game_.prefs().has_key("ConsentSet"), c.stored.has_value()) << "never written";
 }
 
 INSTANTIATE_TEST_SUITE_P(ConsentSet, ConsentTable,
-                         testing::Values(ConsentCase{"Absent", std::nullopt, true, true},
-                                         ConsentCase{"One", 1, true, false},
-                                         ConsentCase{"Zero", 0, false, true},
-                                         ConsentCase{"Two", 2, false, true}),
+                         testing::Values(ConsentCase{"Absent", std::nullopt}, ConsentCase{"One", 1},
+                                         ConsentCase{"Zero", 0}, ConsentCase{"Two", 2}),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST_F(AdManagerStartUp, WithoutNetworkRetriesEveryFiveSecondsUntilReachable) {

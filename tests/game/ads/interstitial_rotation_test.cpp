@@ -61,16 +61,49 @@ TEST_F(InterstitialRotation, FailedLoadWaitsForTheNextShowRequestWhichMovesOn) {
   EXPECT_TRUE(game_.logged("Ad: interstitial " + kB + " shown"));
 }
 
-TEST_F(InterstitialRotation, ShowRequestWhileLoadingReplacesTheLoadingAdByTheNext) {
+// A slow network: the load under way is left to finish instead of being
+// restarted at every request, and the next request shows it.
+TEST_F(InterstitialRotation, ShowRequestWhileLoadingKeepsTheLoadAndTheNextRequestShowsIt) {
+  ads_.settings().load_seconds = ads_.settings().slow_load_seconds;
   open_menu();
   manager().InterstitialIds = {kA, kB, kC};
   game_.run_for(ads_.settings().initialization_seconds + 0.1);  // A is loading
   const platform::AdHandle loading_a = *statics().interstitial;
   manager().ShowInterstitial();
-  EXPECT_EQ(ads_.unit_of(loading_a), "") << "destroyed";
+  game_.run_for(2);
+  manager().ShowInterstitial();
+  EXPECT_EQ(ads_.unit_of(loading_a), kA) << "not destroyed";
+  EXPECT_EQ(interstitials(), (Units{kA}));
+  game_.run_for(ads_.settings().load_seconds);
+  manager().ShowInterstitial();
+  EXPECT_TRUE(game_.logged("Ad: interstitial " + kA + " shown"));
+}
+
+// A load the service never answers is given up once it is older than the
+// service's time-out: the next request moves on to the next unit.
+TEST_F(InterstitialRotation, LoadNeverAnsweredIsReplacedAfterTheTimeOut) {
+  ads_.settings().no_fill = true;
+  open_menu();
+  manager().InterstitialIds = {kA, kB, kC};
+  game_.run_for(ads_.settings().initialization_seconds + 0.1);  // A is loading
+  // The answer is lost on its way: the manager never hears it.
+  ads_.detach(*statics().interstitial, platform::AdEvent::FailedToLoad);
+  game_.run_for(ads_.load_timeout_seconds() - 1);
+  manager().ShowInterstitial();
+  EXPECT_EQ(interstitials(), (Units{kA})) << "still younger than the time-out";
+  game_.run_for(1);
+  manager().ShowInterstitial();
   EXPECT_EQ(interstitials(), (Units{kA, kB}));
-  game_.run_for(ads_.settings().load_seconds + 0.1);
-  EXPECT_FALSE(game_.logged("Ad: interstitial"));
+}
+
+TEST_F(InterstitialRotation, ExpiredAdIsNotShownAndTheNextRequestLoadsTheNextUnit) {
+  ads_.settings().expiry_seconds = 5;  // the hour, shortened
+  open_with({kA, kB});
+  game_.run_for(ads_.settings().expiry_seconds);
+  EXPECT_TRUE(game_.logged("Ad: interstitial " + kA + " expired"));
+  manager().ShowInterstitial();
+  EXPECT_EQ(count_calls("show"), 0);
+  EXPECT_EQ(interstitials(), (Units{kA, kB}));
 }
 
 TEST_F(InterstitialRotation, OneUnitIsReloadedEveryTime) {

@@ -68,6 +68,22 @@ TEST_F(RewardedAds, ClosedEarlyRunsNeitherActionAndLoadsANewAd) {
   EXPECT_EQ(rewarded_loads(), 2);
 }
 
+// One full-screen ad at a time: the service refuses the second, and the
+// manager handles it as any failed show once the game runs again.
+TEST_F(RewardedAds, ShowWhileAnInterstitialCoversIsRefusedAndFails) {
+  open_menu_initialised();
+  manager().ShowInterstitial();
+  Outcome outcome;
+  show(outcome);
+  watch_ad();
+  EXPECT_EQ(outcome.failures, 1);
+  EXPECT_EQ(outcome.successes, 0);
+  EXPECT_TRUE(game_.logged(
+      "RewardedAdFailedToShow event received with message: Another ad is already showing"));
+  EXPECT_FALSE(game_.logged("Ad: rewarded ca-app-pub-3940256099942544/5224354917 shown"));
+  EXPECT_EQ(rewarded_loads(), 2) << "the failed show loads a new ad";
+}
+
 TEST_F(RewardedAds, ShowBeforeInitialisationFailsWithoutLoadingOrLogging) {
   ads_.set_reachability(platform::NetworkReachability::NotReachable);
   open_menu();
@@ -154,7 +170,8 @@ TEST_F(RewardedAds, RewardedVideoLoadsOnceInTheWholeRun) {
   EXPECT_EQ(count_calls("create_rewarded"), 0);
   game_.run_for(0.2);
   EXPECT_EQ(count_calls("create_rewarded"), 1);
-  EXPECT_TRUE(ads_.loads().back().request.extras.empty()) << "keyword only";
+  EXPECT_EQ(ads_.loads().back().request.extras.at("npa"), "1") << "child-safe, as every request";
+  EXPECT_EQ(ads_.loads().back().request.tag_for_child_directed_treatment, true);
 
   game_.load(2);
   game_.engine().create_object("Video").add<game::RewardedVideo>();

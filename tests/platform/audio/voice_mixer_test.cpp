@@ -51,6 +51,20 @@ TEST(VoiceMixer, PassesAQuietSoundThroughAtTheHeadroomLevel) {
   EXPECT_NEAR(loudest(mix(mixer, 0.6)), expected, 1);
 }
 
+TEST(VoiceMixer, PausedGivesSilenceAndGoesOnWhereItStopped) {
+  // A clip that is loud only in its second half: paused through its first
+  // half's length, it must still play that first half after the pause.
+  std::vector<float> clip = sine(0.5, 220, 1.0);
+  std::fill(clip.begin() + kRate / 2, clip.end(), 0.0f);
+  VoiceMixer mixer(kRate);
+  mixer.add_clip("half", clip);
+  mixer.play("half", false);
+  mixer.set_paused(true);
+  EXPECT_EQ(loudest(mix(mixer, 0.5)), 0);
+  mixer.set_paused(false);
+  EXPECT_GT(loudest(mix(mixer, 0.4)), 0);
+}
+
 TEST(VoiceMixer, KeepsManyLoudVoicesBelowTheCeilingWithoutFlatTops) {
   VoiceMixer mixer(kRate);
   for (const double hertz : {110.0, 220.0, 330.0, 440.0, 550.0, 660.0}) {

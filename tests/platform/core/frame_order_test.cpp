@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/ads/simulated_ad_service.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/tween/tweens.hpp"
 #include "support/engine_harness.hpp"
@@ -63,6 +64,7 @@ class PhaseProbe : public platform::Behaviour {
     return table;
   }
   void invoked() { note("invoked"); }
+  void ad_event() { note("ad event"); }
   void tween_done() { note("tween done"); }
 
   platform::Routine resume_next_frame() {
@@ -143,6 +145,11 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
                          .duration = static_cast<float>(harness.dt() / 2),
                          .then = platform::TweenMessage{"TweenDone", subject.object().id()}});
   subject.start_routine(subject.resume_at_end_of_frame());
+  auto& ads = dynamic_cast<platform::SimulatedAdService&>(engine.ads());
+  const platform::AdHandle unloaded = ads.create_rewarded("unit/1");
+  ads.attach(unloaded, platform::AdEvent::FailedToShow,
+             [&subject](const platform::AdEventArgs&) { subject.ad_event(); });
+  ads.show(unloaded);  // refused: the event is due at once
   engine.destroy(harness.object("Doomed"));
   engine.load_scene(1);
   journal.entries.clear();
@@ -155,7 +162,8 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInTheDocumentedOrder) {
                                  "Latecomer:start",          // 3 start-ups
                                  "Subject:update",           // 4 per-frame operations
                                  "Subject:invoked",          // 5 delayed invocations,
-                                 "Subject:routine resumed",  //   then routines
+                                 "Subject:routine resumed",  //   then routines,
+                                 "Subject:ad event",         //   then ad events
                                  "Mover:moved",              // 6 tween steps,
                                  "Subject:tween done",       //   then their messages
                                  "Subject:end of frame",     // 7 end-of-frame routines

@@ -92,4 +92,9 @@ bool MixerAudio::muted() const {
   return mixer_.muted();
 }
 
+void MixerAudio::set_paused(bool paused) {
+  const std::scoped_lock hold(lock_);
+  mixer_.set_paused(paused);
+}
+
 }  // namespace platform

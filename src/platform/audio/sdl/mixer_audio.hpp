@@ -34,6 +34,8 @@ class MixerAudio final : public AudioBackend {
   /// Halts the voice's sound. Does nothing when that sound has ended and its
   /// voice has moved on to another one, or for a voice never given out.
   void stop(Voice voice) override;
+  /// Pauses or resumes every voice where it is.
+  void set_paused(bool paused) override;
   [[nodiscard]] int sample_rate() const override { return mixer_.sample_rate(); }
   [[nodiscard]] bool audible() const override { return true; }
   void set_muted(bool muted) override;
