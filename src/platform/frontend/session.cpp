@@ -14,6 +14,7 @@
 #include "platform/prefs/sqlite/sqlite_preference_store.hpp"
 #include "platform/render/sdl/screenshot.hpp"
 #include "platform/services/link_opener.hpp"
+#include "platform/time/time_reached.hpp"
 
 namespace platform {
 
@@ -77,10 +78,7 @@ void Session::before_frame(double dt) {
 }
 
 void Session::after_frame() {
-  // Game time adds up a fixed step per frame, so allow for rounding when it
-  // lands exactly on the moment asked for.
-  constexpr double kTimeTolerance = 1e-6;
-  if (!screenshot_due_ || engine_->time().time + kTimeTolerance < options_.screenshot_at) return;
+  if (!screenshot_due_ || !time_reached(engine_->time().time, options_.screenshot_at)) return;
   screenshot_due_ = false;
   screenshot_failed_ = !save_screenshot(*engine_, options_.screenshot_file);
 }

@@ -77,8 +77,8 @@ TEST_F(BlinkTest, ReadyShowsTheSceneColourThenBlinksEveryFifthOfASecond) {
     Color expected;
   };
   const Sample samples[] = {{0.1, kSceneTint},      {0.3, Color::white(1)}, {0.5, Color::white(0)},
-                            {0.7, Color::white(1)}, {0.9, Color::white(0)}, {2.1, Color::white(1)},
-                            {2.3, Color::white(0)}};
+                            {0.7, Color::white(1)}, {0.9, Color::white(0)}, {2.1, Color::white(0)},
+                            {2.3, Color::white(1)}};
   for (const Sample& s : samples) {
     harness.run_for(started + s.after - harness.engine().time().time);
     EXPECT_EQ(color(ready), s.expected) << s.after << " s after start-up";
