@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/ads/ad_handler.hpp"
+#include "game/state/preference_keys.hpp"
 #include "game/state/store_link.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "platform/content/field_reader.hpp"
@@ -19,8 +20,6 @@ using platform::AdEventArgs;
 
 namespace {
 
-/// The consent the player gave; no operation of the game writes it.
-constexpr std::string_view kConsentKey = "ConsentSet";
 constexpr int kConsentGiven = 1;
 constexpr double kRetryDelaySeconds = 5.0;
 constexpr std::string_view kAdKeyword = "game";

@@ -7,17 +7,13 @@
 
 namespace platform {
 
-bool save_screenshot(Engine& engine, const std::filesystem::path& file) {
+std::optional<std::string> save_screenshot(Engine& engine, const std::filesystem::path& file) {
   SoftwareCanvas canvas(engine);
-  if (!canvas.ok()) return false;
-  std::string error;
-  if (!save_png(canvas.draw(), file, error)) {
-    engine.log().error("Screenshot: " + file.string() + " not written: " + error);
-    return false;
-  }
+  if (!canvas.ok()) return canvas.error();
+  if (auto error = save_png(canvas.draw(), file)) return error;
   engine.log().info("Screenshot: wrote " + file.string() + " at game time " +
                     std::to_string(engine.time().time) + " s");
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -8,7 +10,8 @@ class Engine;
 
 /// Draws the engine's current frame at the camera's screen size with SDL's
 /// software renderer (no window, no display needed) and writes it as a PNG.
-/// Returns false, with a log line, when it cannot.
-bool save_screenshot(Engine& engine, const std::filesystem::path& file);
+/// Returns the reason when it cannot.
+[[nodiscard]] std::optional<std::string> save_screenshot(Engine& engine,
+                                                         const std::filesystem::path& file);
 
 }  // namespace platform

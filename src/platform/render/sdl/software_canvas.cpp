@@ -1,7 +1,6 @@
 #include "platform/render/sdl/software_canvas.hpp"
 
 #include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
 #include "platform/render/sdl/renderer.hpp"
 #include "platform/render/sdl/surface_pixels.hpp"
 
@@ -26,7 +25,8 @@ SoftwareCanvas::SoftwareCanvas(Engine& engine) : parts_(std::make_unique<Parts>(
   if (parts_->surface)
     parts_->sdl_renderer.reset(SDL_CreateSoftwareRenderer(parts_->surface.get()));
   if (!parts_->sdl_renderer) {
-    engine.log().error(std::string("Renderer: no software canvas: ") + SDL_GetError());
+    error_ = std::string("no software canvas of ") + std::to_string(camera.screen_width()) + "x" +
+             std::to_string(camera.screen_height()) + ": " + SDL_GetError();
     return;
   }
   parts_->renderer = std::make_unique<Renderer>(engine, parts_->sdl_renderer.get());
