@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/prefs/sqlite/sqlite_preference_store.hpp"
+#include "support/fixtures.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace platform {
@@ -143,6 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableFile{"PrefsTableWithOtherColumns",
                      [](const fs::path& file) {
                        make_database(file, "CREATE TABLE prefs (key TEXT, value TEXT);");
+                     }},
+        // Found by the fuzzer: its key index lost rows, which only the full check sees,
+        // and an unlock written through it was lost.
+        UnusableFile{"IndexOutOfStepWithTheTable",
+                     [](const fs::path& file) {
+                       fs::copy_file(
+                           ::test::fixture_dir("preferences") / "index_out_of_step.sqlite3", file);
                      }},
         UnusableFile{"ValueThatIsNotAnInt",
                      [](const fs::path& file) {

@@ -24,8 +24,10 @@ constexpr std::string_view kSyncSetup = "PRAGMA synchronous = FULL";
 constexpr std::string_view kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
 
-constexpr std::string_view kQuickCheck = "PRAGMA quick_check";
-constexpr std::string_view kQuickCheckPassed = "ok";
+// The full check, not quick_check: that one leaves out whether the key index matches the
+// table, and a damaged index makes lookups and writes miss rows (an unlock is lost).
+constexpr std::string_view kIntegrityCheck = "PRAGMA integrity_check";
+constexpr std::string_view kIntegrityCheckPassed = "ok";
 constexpr std::string_view kCountSchemaObjects = "SELECT count(*) FROM sqlite_schema";
 constexpr std::string_view kListColumns =
     "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)";
@@ -56,12 +58,12 @@ const std::vector<Column>& expected_columns() {
 }
 
 void check_integrity(sqlite3* db) {
-  sqlite::Statement statement(db, kQuickCheck);
+  sqlite::Statement statement(db, kIntegrityCheck);
   if (!statement.step()) {
-    reject("quick_check returned nothing");
+    reject("integrity_check returned nothing");
   }
-  if (const std::string verdict = statement.column_text(0); verdict != kQuickCheckPassed) {
-    reject("quick_check failed: " + verdict);
+  if (const std::string verdict = statement.column_text(0); verdict != kIntegrityCheckPassed) {
+    reject("integrity_check failed: " + verdict);
   }
 }
 

@@ -15,7 +15,7 @@ namespace platform::preference_table {
 using Values = std::map<std::string, int, std::less<>>;
 
 /// The stored values of `keys`, after making sure the file is a sound preference store:
-/// it passes quick_check, its table has the expected columns, and the row of each key is
+/// it passes integrity_check, its table has the expected columns, and the row of each key is
 /// one our own writes could have made (an int value). Anything else throws. Rows of other
 /// keys are not read. A database with no tables at all reads as empty: it is a store whose
 /// first run stopped before the table was made.
