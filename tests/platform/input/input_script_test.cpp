@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/content/content_error.hpp"
+#include "support/fixtures.hpp"
 
 namespace {
 
@@ -63,6 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "space"},
         BadLine{"UnknownKey", R"({"frame": 1, "event": "key_down", "key": "Enter"})", "key"}),
     [](const auto& row) { return std::string(row.param.what); });
+
+TEST(InputScript, ReadsTheFixtureScriptSkippingCommentsAndBlankLines) {
+  const auto events =
+      platform::read_input_script(test::fixture_dir("input_scripts") / "tap_drag_and_back.jsonl");
+  ASSERT_EQ(events.size(), 8u);
+  EXPECT_TRUE(events[0].world_space);
+  EXPECT_EQ(events[2].frame, 60u);
+  EXPECT_EQ(events[6].frame, 120u);  // a frame wins over a time
+  EXPECT_EQ(events[7].event.kind, platform::InputEvent::Kind::KeyUp);
+}
 
 TEST(InputScript, ReadsFramesTimesAndBothSpaces) {
   const auto events = platform::parse_input_script(

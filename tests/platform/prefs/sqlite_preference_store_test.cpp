@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/fixtures.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace platform {
@@ -101,6 +102,22 @@ TEST_F(SqlitePreferenceStoreTest, KeysThatLookLikeSqlAreStoredAsPlainKeys) {
   EXPECT_EQ(store->get_int("level-1"), 1);
   EXPECT_FALSE(store->has_key("nul"));
   EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SqlitePreferenceStoreTest, StoreKeptByAnEarlierRunOpensWithItsValues) {
+  std::filesystem::create_directories(file_.parent_path());
+  std::filesystem::copy_file(::test::fixture_dir("preferences") / "unlocked_to_level_4.sqlite3",
+                             file_);
+  known_keys_ = {"Level2Lock", "Level4Lock", "Level5Lock", "ConsentSet"};
+
+  auto store = open();
+  EXPECT_EQ(store->get_int("Level2Lock"), 1);
+  EXPECT_EQ(store->get_int("Level4Lock"), 1);
+  EXPECT_FALSE(store->has_key("Level5Lock"));
+  EXPECT_TRUE(store->has_key("ConsentSet"));
+  EXPECT_EQ(store->get_int("ConsentSet"), 0);
+  EXPECT_FALSE(store->has_key("Level3Lock"));  // stored, but not asked for
+  EXPECT_TRUE(log_.lines().empty()) << ::testing::PrintToString(log_.lines());
 }
 
 TEST_F(SqlitePreferenceStoreTest, OnlyTheKnownKeysAreRead) {
