@@ -130,6 +130,13 @@ const BadInput kBadInputs[] = {
      },
      kFault,
      {"--screenshot", "@/missing/s.png"}},
+    {"RecordingOnAFullDevice",
+     [](const fs::path& at) {
+       std::ofstream(at / "press.jsonl") << R"({"frame": 0, "event": "down", "x": 1, "y": 1})";
+       return just({"--input", (at / "press.jsonl").string(), "--record", "/dev/full"});
+     },
+     kFault,
+     {"--record", "/dev/full"}},
     {"PreferencesAreAFolder",
      [](const fs::path& at) {
        return just({"--prefs", at.string()});

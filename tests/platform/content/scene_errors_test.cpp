@@ -34,6 +34,7 @@ constexpr BrokenScene kBrokenScenes[] = {
     {14, "14_prefab_name_is_a_path.json", "Tool", "prefab"},
     {15, "huge_number.json", "", ""},
     {16, "16_nested_too_deep.json", "", ""},
+    {17, "17_particle_burst_beyond_memory.json", "Sparks", "particles.burst"},
 };
 
 class SceneErrorTest : public testing::TestWithParam<BrokenScene> {};
