@@ -113,7 +113,7 @@ int Session::finish() {
   }
   if (recorder_ && !recorder_->ok()) {
     fail("--record: the recording in " + options_.record_file.string() +
-         " is incomplete: " + "a write failed");
+         " is incomplete: a write failed");
   }
   // The store has logged why already.
   if (file_prefs_ != nullptr && file_prefs_->failed()) failed_ = true;
