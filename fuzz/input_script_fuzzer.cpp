@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "fuzz/scratch_folder.hpp"
+#include "fuzz/fuzz_input.hpp"
 #include "platform/content/content_error.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/input_script.hpp"

@@ -6,10 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "fuzz/scratch_folder.hpp"
+#include "fuzz/fuzz_input.hpp"
 #include "game/state/preference_keys.hpp"
 #include "platform/core/log.hpp"
 #include "platform/prefs/sqlite/sqlite_preference_store.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr const char* kUnlockKey = "Level2Lock";
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzz::ScratchFolder folder("preference_store");
+  static const test::ScratchFolder folder;
   static const auto keys = game::preference_keys();
   // A fresh folder each time: a damaged file is moved aside, not removed.
   for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry.path());

@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "fuzz/scratch_folder.hpp"
+#include "fuzz/fuzz_input.hpp"
 #include "game/game.hpp"
 #include "platform/content/content_error.hpp"
 #include "platform/core/engine.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr std::string_view kPrefabMark = "\n%%\n";
 /// A content folder: scenes/ for the fuzzed scene, prefabs/ with links to the
 /// shipped prefabs beside the fuzzed one.
 const fs::path& content() {
-  static const fuzz::ScratchFolder folder("scene_file");
+  static const test::ScratchFolder folder;
   static const fs::path dir = [] {
     fs::create_directories(folder.path() / "scenes");
     fs::create_directories(folder.path() / "prefabs");

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "fuzz/scratch_folder.hpp"
+#include "fuzz/fuzz_input.hpp"
 #include "platform/audio/sound_recipe.hpp"
 #include "platform/content/content_error.hpp"
 
