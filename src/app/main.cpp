@@ -1,9 +1,11 @@
 // pool-cleanup: the game's one program. Opens the game window, or runs
 // headless for tests and tools (see the README for every flag).
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <iostream>
 
 #include "app/ad_options.hpp"
+#include "app/flag_values.hpp"
 #include "game/content_check/check_content.hpp"
 #include "game/game.hpp"
 #include "platform/frontend/content_location.hpp"
@@ -11,7 +13,14 @@
 #include "platform/frontend/run_options.hpp"
 #include "platform/frontend/sdl/desktop_runner.hpp"
 
-int main(int argc, char** argv) {
+namespace {
+
+/// The exit code of a command line that cannot be run as given.
+constexpr int kUsageExitCode = 2;
+/// The exit code of a fault nothing else caught: a bug, reported, never an abort.
+constexpr int kUnexpectedExitCode = 70;
+
+int run(int argc, char** argv) {
   CLI::App app{"Pool Cleanup: a children's game about cleaning a swimming pool"};
   platform::RunOptions options;
   options.content_dir = platform::default_content_dir();
@@ -27,10 +36,12 @@ int main(int argc, char** argv) {
   app.add_option("--scene", options.scene, "Scene to start on (0 menu, 1 selection, 3-12 levels)")
       ->check(CLI::Range(0, 12));
   auto* seconds = app.add_option("--seconds", options.seconds, "Headless: game seconds to run")
-                      ->check(CLI::NonNegativeNumber);
-  app.add_option("--frames", options.frames, "Headless: frames to run")->excludes(seconds);
+                      ->check(app::seconds_up_to(app::kLongestRunSeconds));
+  app.add_option("--frames", options.frames, "Headless: frames to run")
+      ->check(app::whole_number_up_to(app::kMostFrames))
+      ->excludes(seconds);
   app.add_option("--fps", options.fps, "Headless: frames per game second")
-      ->check(CLI::Range(1, 1000));
+      ->check(CLI::Range(1, app::kHighestFps));
   app.add_option("--content", options.content_dir, "Content folder")->check(CLI::ExistingDirectory);
   app.add_option("--log", options.log_file, "Write the platform log to this file");
   app.add_option("--dump", options.dump_file, "Write the state as JSON to this file at exit");
@@ -41,26 +52,32 @@ int main(int argc, char** argv) {
   app.add_option("--record", options.record_file, "Record the input received to this file");
   app.add_flag("--autoplay", options.autoplay, "Let the built-in player play");
   app.add_option("--seed", options.seed, "Seed of the random source");
-  app.add_option("--size", size, "View size in pixels, WxH (the window's size when not headless)");
+  app.add_option("--size", size, "View size in pixels, WxH (the window's size when not headless)")
+      ->check(app::view_size());
   app.add_option("--screenshot", options.screenshot_file,
                  "Write the frame at --screenshot-at game seconds to this PNG file");
   app.add_option("--screenshot-at", options.screenshot_at,
                  "Game time of the screenshot, seconds (default 0)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(app::seconds_up_to(app::kLongestRunSeconds));
   app.add_option("--audio-out", options.audio_out,
                  "Headless: write the run's sound, rendered in game time, to this WAV file");
   app.add_option("--quit-after", options.quit_after,
                  "Window: close it after this many real seconds")
-      ->check(CLI::NonNegativeNumber);
+      ->check(app::seconds_up_to(app::kLongestRunSeconds));
   app::add_ad_options(app, options.ads);
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e);
+    // One line that names the flag; CLI11's own report adds a second.
+    std::cerr << "pool-cleanup: " << e.what() << '\n';
+    return kUsageExitCode;
+  }
   if (check_content) return game::check_content(options.content_dir, std::cerr);
 
-  if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 ||
-      options.width <= 0 || options.height <= 0) {
-    std::cerr << "pool-cleanup: --size must look like 1280x720\n";
-    return 2;
-  }
+  const app::ViewSize view = *app::parse_view_size(size);
+  options.width = view.width;
+  options.height = view.height;
   const platform::GameHooks hooks = game::hooks();
   if (headless) {
     // A screenshot alone runs the game up to its moment.
@@ -70,4 +87,15 @@ int main(int argc, char** argv) {
     return platform::run_headless(options, hooks);
   }
   return platform::run_desktop(options, hooks);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "pool-cleanup: unexpected error: " << e.what() << '\n';
+    return kUnexpectedExitCode;
+  }
 }

@@ -5,6 +5,7 @@
 #include "game/autoplay/autoplayer.hpp"
 #include "game/registry.hpp"
 #include "game/state/game_manager.hpp"
+#include "game/state/preference_keys.hpp"
 #include "game/state/sound_preference.hpp"
 #include "platform/core/engine.hpp"
 
@@ -19,7 +20,9 @@ void install(platform::Engine& engine) {
 }
 
 platform::GameHooks hooks() {
-  return {.install = install, .make_autoplayer = [] { return std::make_unique<Autoplayer>(); }};
+  return {.install = install,
+          .make_autoplayer = [] { return std::make_unique<Autoplayer>(); },
+          .preference_keys = preference_keys()};
 }
 
 }  // namespace game

@@ -92,7 +92,8 @@ TEST(AudioOut, AMutedRunIsSilent) {
   const fs::path prefs = folder.path() / "prefs.db";
   {
     platform::Log log;
-    platform::SqlitePreferenceStore::open(prefs, log)->set_int("SoundMuted", 1);
+    const std::vector<std::string> keys{"SoundMuted"};
+    platform::SqlitePreferenceStore::open(prefs, keys, log)->set_int("SoundMuted", 1);
   }
   const Render run = render(folder, {"--scene", "0", "--seconds", "5", "--prefs", prefs.string()});
   EXPECT_DOUBLE_EQ(run.sound.seconds(), 5);

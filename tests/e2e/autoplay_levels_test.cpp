@@ -57,8 +57,9 @@ TEST_P(AutoplayLevelsTest, FinishesTheLevelBeforeTheClockRunsOut) {
 
   if (run.level < kLastLevel) {
     platform::Log store_log;
-    const auto store = platform::SqlitePreferenceStore::open(prefs, store_log);
-    EXPECT_EQ(store->get_int("Level" + std::to_string(run.level + 1) + "Lock"), 1);
+    const std::vector<std::string> next_lock{"Level" + std::to_string(run.level + 1) + "Lock"};
+    const auto store = platform::SqlitePreferenceStore::open(prefs, next_lock, store_log);
+    EXPECT_EQ(store->get_int(next_lock.front()), 1);
   }
 }
 

@@ -33,6 +33,22 @@ TEST_F(HeadlessProgramTest, ShortRunWritesTheDumpAndTheLogAndSucceeds) {
   EXPECT_NE(text.find("\"frame\": 10"), std::string::npos) << text;
 }
 
+TEST_F(HeadlessProgramTest, AnErrorReachesStandardErrorAndTheLogButInfoLinesOnlyTheLog) {
+  const fs::path log = scratch.path() / "run.log";
+  const fs::path dump = scratch.path() / "missing" / "dump.json";
+  const auto run = test::run_program({"--headless", "--scene", "0", "--frames", "10", "--dump",
+                                      dump.string(), "--log", log.string()},
+                                     errors());
+  EXPECT_EQ(run.exit_code, 1);
+  std::ifstream in(log);
+  const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string line = "--dump: cannot write " + dump.string();
+  EXPECT_NE(run.error_output.find(line), std::string::npos) << run.error_output;
+  EXPECT_NE(logged.find("[error] " + line), std::string::npos) << logged;
+  EXPECT_NE(logged.find("[info] "), std::string::npos) << logged;
+  EXPECT_EQ(run.error_output.find("info"), std::string::npos) << run.error_output;
+}
+
 TEST_F(HeadlessProgramTest, BrokenSceneStopsTheRunWithOneLineNamingTheFault) {
   const fs::path content = scratch.path() / "content";
   fs::create_directories(content / "scenes");

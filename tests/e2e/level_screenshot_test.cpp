@@ -340,7 +340,8 @@ TEST_F(LevelScreenshotTest, AScreenshotNotWrittenFailsTheRun) {
     EXPECT_FALSE(fs::exists(c.file)) << c.what;
     std::ifstream in(log);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("Screenshot: "), std::string::npos) << c.what << "\n" << text;
+    EXPECT_NE(text.find("--screenshot: "), std::string::npos) << c.what << "\n" << text;
+    EXPECT_NE(run.error_output.find("--screenshot: "), std::string::npos) << c.what;
   }
 }
 

@@ -4,6 +4,7 @@
 // look through.
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,9 @@ class ContactSheet {
     }
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
-    return platform::save_png(sheet, file, error);
+    const std::optional<std::string> failure = platform::save_png(sheet, file);
+    if (failure) error = *failure;
+    return !failure;
   }
 
  private:

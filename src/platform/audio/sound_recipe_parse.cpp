@@ -10,6 +10,7 @@
 #include "platform/audio/note_names.hpp"
 #include "platform/audio/sound_recipe.hpp"
 #include "platform/content/content_error.hpp"
+#include "platform/content/detail/json_values.hpp"
 
 namespace platform {
 namespace {
@@ -385,12 +386,7 @@ SoundRecipe read_recipe(const Where& where, const json& value) {
 
 std::map<std::string, SoundRecipe> parse_sound_recipes(std::string_view text,
                                                        const std::string& file) {
-  json document;
-  try {
-    document = json::parse(text);
-  } catch (const json::parse_error& error) {
-    throw ContentError::at(file, "", "", std::string("not valid JSON: ") + error.what());
-  }
+  const json document = content::parse_json_text(text, file);
   if (!document.is_object()) {
     throw ContentError::at(file, "", "", "must be an object mapping sound names to recipes");
   }

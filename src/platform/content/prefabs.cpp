@@ -1,5 +1,6 @@
 #include "platform/content/detail/prefabs.hpp"
 
+#include <system_error>
 #include <vector>
 
 #include "platform/content/detail/json_values.hpp"
@@ -29,8 +30,16 @@ nlohmann::json expand(const nlohmann::json& def, const std::filesystem::path& co
     for (const auto& seen : chain) {
       if (seen == prefab) at.fail("prefab", "prefab '" + prefab + "' includes itself");
     }
+    // A name is a file name in prefabs/: a path (absolute or with folders)
+    // would reach outside it.
+    if (prefab.empty() || prefab.find_first_of("/\\") != std::string::npos) {
+      at.fail("prefab", "'" + prefab + "' is not a prefab name");
+    }
     const auto path = content_dir / "prefabs" / (prefab + ".json");
-    if (!std::filesystem::exists(path)) at.fail("prefab", "no prefab file " + path.string());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+      at.fail("prefab", "no prefab file " + path.string() + (error ? ": " + error.message() : ""));
+    }
     chain.push_back(prefab);
     result = expand(read_json_file(path.string()), content_dir, path.string(), chain);
     chain.pop_back();

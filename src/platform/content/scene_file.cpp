@@ -29,6 +29,12 @@ using nlohmann::json;
 
 namespace {
 
+/// The most particles one burst, or one second of emission, may make, and the
+/// longest a particle may live: far above any effect of the game, far below
+/// what would exhaust memory (a burst of two billion asks for 120 GB).
+constexpr int kMostParticles = 10000;
+constexpr float kLongestParticleSeconds = 60;
+
 // A component or behaviour field that names another object, resolved once
 // every object of the scene exists.
 struct PendingReference {
@@ -228,11 +234,20 @@ class SceneBuilder {
     const auto number = [&](const char* key, float& out) {
       if (j.contains(key)) out = read_number(j[key], at, std::string("particles.") + key);
     };
+    const auto at_most = [&](const char* key, float value, float most) {
+      if (value < 0 || value > most) {
+        at.fail(std::string("particles.") + key,
+                "expected a number from 0 to " + std::to_string(static_cast<int>(most)));
+      }
+    };
     if (j.contains("image")) p->image = read_text(j["image"], at, "particles.image");
     if (j.contains("burst")) p->burst = read_integer(j["burst"], at, "particles.burst");
     number("rate", p->rate);
     number("duration", p->duration);
     number("lifetime", p->lifetime);
+    at_most("burst", static_cast<float>(p->burst), kMostParticles);
+    at_most("rate", p->rate, kMostParticles);
+    at_most("lifetime", p->lifetime, kLongestParticleSeconds);
     number("speed", p->speed);
     number("spread", p->spread_degrees);
     number("direction", p->direction_degrees);

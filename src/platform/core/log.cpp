@@ -1,31 +1,83 @@
 #include "platform/core/log.hpp"
 
+#include <spdlog/details/null_mutex.h>
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace platform {
 
+namespace {
+
+/// A log file that opens without making folders and remembers the first
+/// write that fails instead of reporting it through spdlog's own handler
+/// (which prints to standard error and goes on as if nothing happened).
+class CheckedFileSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+ public:
+  explicit CheckedFileSink(const std::string& file) : file_(std::fopen(file.c_str(), "wb")) {
+    if (file_ == nullptr) {
+      throw LogFileError("cannot open " + file + " for writing: " + std::strerror(errno));
+    }
+  }
+  ~CheckedFileSink() override {
+    if (file_ != nullptr) std::fclose(file_);
+  }
+  CheckedFileSink(const CheckedFileSink&) = delete;
+  CheckedFileSink& operator=(const CheckedFileSink&) = delete;
+
+  [[nodiscard]] const std::optional<std::string>& error() const { return error_; }
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& message) override {
+    spdlog::memory_buf_t text;
+    formatter_->format(message, text);
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) note_failure();
+  }
+  void flush_() override {
+    if (std::fflush(file_) != 0) note_failure();
+  }
+
+ private:
+  void note_failure() {
+    if (!error_) error_ = std::strerror(errno);
+  }
+
+  std::FILE* file_;
+  std::optional<std::string> error_;
+};
+
+}  // namespace
+
 struct Log::Sinks {
   std::shared_ptr<spdlog::logger> logger;
+  std::shared_ptr<CheckedFileSink> file;
 };
 
 Log::Log() : Log(Options{}) {}
 
 Log::Log(const Options& options)
     : sinks_(std::make_unique<Sinks>()), keep_lines_(options.keep_lines) {
+  // No clock in the pattern: a headless run must write the same log every time.
+  constexpr const char* kFilePattern = "[%l] %v";
+  constexpr const char* kStderrPattern = "pool-cleanup: %l: %v";
   std::vector<spdlog::sink_ptr> sinks;
   if (!options.file.empty()) {
-    sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_st>(options.file, true));
+    sinks_->file = std::make_shared<CheckedFileSink>(options.file);
+    sinks_->file->set_pattern(kFilePattern);
+    sinks.push_back(sinks_->file);
   }
-  if (options.to_stderr) {
-    sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_st>());
+  if (options.to_stderr != Echo::None) {
+    auto echo = std::make_shared<spdlog::sinks::stderr_sink_st>();
+    echo->set_pattern(kStderrPattern);
+    if (options.to_stderr == Echo::Errors) echo->set_level(spdlog::level::err);
+    sinks.push_back(echo);
   }
   sinks_->logger = std::make_shared<spdlog::logger>("pool", sinks.begin(), sinks.end());
-  // No clock in the pattern: a headless run must write the same log every time.
-  sinks_->logger->set_pattern("[%l] %v");
   sinks_->logger->set_level(spdlog::level::info);
   sinks_->logger->flush_on(spdlog::level::err);
 }
@@ -51,6 +103,10 @@ bool Log::contains(std::string_view text) const {
 
 void Log::flush() {
   sinks_->logger->flush();
+}
+
+std::optional<std::string> Log::file_error() const {
+  return sinks_->file ? sinks_->file->error() : std::nullopt;
 }
 
 }  // namespace platform

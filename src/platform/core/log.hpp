@@ -2,24 +2,37 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 
+/// Thrown when a log cannot open its file for writing; the message names the
+/// file and the reason.
+class LogFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 /// The platform log. Game lines are written exactly as given, at info level
 /// (errors at error level). A log can write to a file, to standard error, and
 /// keep every line in memory so tests can read what was written.
 class Log {
  public:
+  /// Which lines also go to standard error.
+  enum class Echo { None, Errors, All };
   struct Options {
-    std::string file;        ///< empty: no file
-    bool to_stderr = false;  ///< also echo to standard error
-    bool keep_lines = true;  ///< remember lines for lines()
+    std::string file;             ///< empty: no file; an existing file is replaced
+    Echo to_stderr = Echo::None;  ///< lines echoed to standard error
+    bool keep_lines = true;       ///< remember lines for lines()
   };
 
   Log();
+  /// Throws LogFileError when `options.file` cannot be opened for writing. A
+  /// missing folder is not made: a mistyped path shows at once.
   explicit Log(const Options& options);
   ~Log();
   Log(const Log&) = delete;
@@ -33,6 +46,10 @@ class Log {
   /// True when some line written so far contains `text`.
   [[nodiscard]] bool contains(std::string_view text) const;
   void flush();
+  /// Why the file lost lines (a full disk, a device that takes nothing), or
+  /// nothing while every line has reached it. Lines are buffered, so call
+  /// flush() first to know about all of them.
+  [[nodiscard]] std::optional<std::string> file_error() const;
 
  private:
   struct Sinks;

@@ -1,20 +1,15 @@
 #include "platform/frontend/headless_runner.hpp"
 
 #include <cmath>
-#include <iostream>
 
-#include "platform/content/content_error.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
-#include "platform/frontend/input_driver.hpp"
+#include "platform/frontend/run_error.hpp"
 #include "platform/frontend/session.hpp"
-#include "platform/frontend/state_dump.hpp"
-#include "platform/input/input_script.hpp"
 
 namespace platform {
 
 int run_headless(const RunOptions& options, const GameHooks& hooks) {
-  try {
+  return run_reporting_faults([&] {
     Session session(options, hooks, Session::Mode::Headless);
     Engine& engine = session.engine();
     const double dt = 1.0 / options.fps;
@@ -27,10 +22,7 @@ int run_headless(const RunOptions& options, const GameHooks& hooks) {
       session.after_frame();
     }
     return session.finish();
-  } catch (const ContentError& e) {
-    std::cerr << "pool-cleanup: " << e.what() << '\n';
-    return 1;
-  }
+  });
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/frontend/session.hpp"
 
+#include <iostream>
+
 #include "platform/audio/audio_backend.hpp"
 #include "platform/audio/offline_audio.hpp"
 #include "platform/audio/sdl/mixer_audio.hpp"
@@ -9,6 +11,7 @@
 #include "platform/core/log.hpp"
 #include "platform/frontend/input_driver.hpp"
 #include "platform/frontend/letterbox.hpp"
+#include "platform/frontend/run_error.hpp"
 #include "platform/frontend/state_dump.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/prefs/preference_store.hpp"
@@ -16,17 +19,27 @@
 #include "platform/prefs/sqlite/sqlite_preference_store.hpp"
 #include "platform/render/sdl/screenshot.hpp"
 #include "platform/services/link_opener.hpp"
+#include "platform/time/time_reached.hpp"
 
 namespace platform {
 
 Session::Session(const RunOptions& options, const GameHooks& hooks, Mode mode) : options_(options) {
-  log_ = std::make_unique<Log>(Log::Options{
-      .file = options.log_file.string(), .to_stderr = mode == Mode::Desktop, .keep_lines = false});
+  try {
+    // Errors always reach standard error; a window's run echoes every line.
+    log_ = std::make_unique<Log>(
+        Log::Options{.file = options.log_file.string(),
+                     .to_stderr = mode == Mode::Desktop ? Log::Echo::All : Log::Echo::Errors,
+                     .keep_lines = false});
+  } catch (const LogFileError& e) {
+    throw RunError(std::string("--log: ") + e.what());
+  }
   // Headless runs never touch the player's own progress unless told to.
-  if (!options.prefs_file.empty()) {
-    prefs_ = SqlitePreferenceStore::open(options.prefs_file, *log_);
-  } else if (mode == Mode::Desktop) {
-    prefs_ = SqlitePreferenceStore::open(default_preferences_path(), *log_);
+  if (!options.prefs_file.empty() || mode == Mode::Desktop) {
+    auto store = SqlitePreferenceStore::open(
+        options.prefs_file.empty() ? default_preferences_path() : options.prefs_file,
+        hooks.preference_keys, *log_);
+    file_prefs_ = store.get();
+    prefs_ = std::move(store);
   } else {
     prefs_ = std::make_unique<MemoryPreferenceStore>();
   }
@@ -69,7 +82,9 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, Mode mode) :
   }
   if (!options.record_file.empty()) {
     recorder_ = std::make_unique<InputRecorder>(options.record_file);
-    if (!recorder_->ok()) throw ContentError(options.record_file.string() + ": cannot be written");
+    if (!recorder_->ok()) {
+      throw RunError("--record: cannot open " + options.record_file.string() + " for writing");
+    }
     engine_->set_input_observer(
         [this](const InputEvent& e, const GameTime& t) { recorder_->record(e, t); });
   }
@@ -88,28 +103,46 @@ void Session::before_frame(double dt) {
 
 void Session::after_frame() {
   if (audio_file_ != nullptr) audio_file_->render_until(engine_->time().time);
-  // Game time adds up a fixed step per frame, so allow for rounding when it
-  // lands exactly on the moment asked for.
-  constexpr double kTimeTolerance = 1e-6;
-  if (!screenshot_due_ || engine_->time().time + kTimeTolerance < options_.screenshot_at) return;
+  if (!screenshot_due_ || !time_reached(engine_->time().time, options_.screenshot_at)) return;
   screenshot_due_ = false;
-  screenshot_failed_ =
-      !save_screenshot(*engine_, options_.screenshot_file, options_.width, options_.height);
+  if (const auto error =
+          save_screenshot(*engine_, options_.screenshot_file, options_.width, options_.height)) {
+    fail("--screenshot: cannot write " + options_.screenshot_file.string() + ": " + *error);
+  }
 }
 
 int Session::finish() {
-  int code = 0;
-  if (!options_.dump_file.empty() && !write_state_dump(*engine_, options_.dump_file)) code = 1;
+  if (!options_.dump_file.empty()) {
+    if (const auto error = write_state_dump(*engine_, options_.dump_file)) {
+      fail("--dump: cannot write " + options_.dump_file.string() + ": " + *error);
+    }
+  }
   after_frame();  // a run of no frames still shows its start at game time 0
   if (screenshot_due_) {
-    log_->error("Screenshot: the run ended at game time " + std::to_string(engine_->time().time) +
-                " s, before " + std::to_string(options_.screenshot_at) + " s; nothing written");
-    code = 1;
+    fail("--screenshot: the run ended at game time " + std::to_string(engine_->time().time) +
+         " s, before " + std::to_string(options_.screenshot_at) + " s; nothing written to " +
+         options_.screenshot_file.string());
   }
-  if (screenshot_failed_) code = 1;
-  if (audio_file_ != nullptr && !audio_file_->finish()) code = 1;
+  // The sound file and the store have logged why already.
+  if (audio_file_ != nullptr && !audio_file_->finish()) failed_ = true;
+  if (recorder_ && !recorder_->ok()) {
+    fail("--record: the recording in " + options_.record_file.string() +
+         " is incomplete: a write failed");
+  }
+  if (file_prefs_ != nullptr && file_prefs_->failed()) failed_ = true;
   log_->flush();
-  return code;
+  if (const auto error = log_->file_error()) {
+    // The log itself cannot carry this one.
+    std::cerr << "pool-cleanup: --log: lines were lost in " << options_.log_file.string() << ": "
+              << *error << '\n';
+    failed_ = true;
+  }
+  return failed_ ? 1 : 0;
+}
+
+void Session::fail(const std::string& line) {
+  log_->error(line);
+  failed_ = true;
 }
 
 }  // namespace platform

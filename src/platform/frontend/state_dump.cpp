@@ -1,13 +1,13 @@
 #include "platform/frontend/state_dump.hpp"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/focus.hpp"
+#include "platform/io/write_file.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
@@ -87,14 +87,8 @@ std::string dump_state(Engine& engine) {
   return doc.dump(1);
 }
 
-bool write_state_dump(Engine& engine, const std::filesystem::path& file) {
-  std::ofstream out(file);
-  if (out) out << dump_state(engine) << '\n';
-  if (!out) {
-    engine.log().error("Cannot write the dump to " + file.string());
-    return false;
-  }
-  return true;
+std::optional<std::string> write_state_dump(Engine& engine, const std::filesystem::path& file) {
+  return write_file(file, dump_state(engine) + '\n');
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -11,7 +12,8 @@ class Engine;
 /// the scene number, frame and time, every object of the loaded scenes, and
 /// the game's state reports.
 std::string dump_state(Engine& engine);
-/// Writes dump_state to a file; false (and a log line) when it cannot.
-bool write_state_dump(Engine& engine, const std::filesystem::path& file);
+/// Writes dump_state to a file; the reason when it cannot.
+[[nodiscard]] std::optional<std::string> write_state_dump(Engine& engine,
+                                                          const std::filesystem::path& file);
 
 }  // namespace platform

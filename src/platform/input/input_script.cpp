@@ -1,11 +1,15 @@
 #include "platform/input/input_script.hpp"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <utility>
 
 #include "platform/content/content_error.hpp"
+#include "platform/content/detail/json_values.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/time/time_reached.hpp"
 
 namespace platform {
 
@@ -19,70 +23,92 @@ constexpr std::array<std::pair<const char*, Kind>, 5> kEventNames{{
     {"key_down", Kind::KeyDown},
     {"key_up", Kind::KeyUp},
 }};
-// Recorded times are frame times; this lets them select the same frame again.
-constexpr double kTimeEpsilon = 1e-9;
 
 bool is_key(Kind k) {
   return k == Kind::KeyDown || k == Kind::KeyUp;
 }
 
+[[noreturn]] void fail(const std::string& where, const std::string& field,
+                       const std::string& problem) {
+  throw ContentError(where + ": field '" + field + "': " + problem);
+}
+
+/// One line of a script, read field by field; `where` names the file and line.
+ScriptedEvent read_event(const nlohmann::json& j, const std::string& where) {
+  if (!j.is_object()) throw ContentError(where + ": expected one JSON object per line");
+  ScriptedEvent e;
+  const auto event = j.find("event");
+  if (event == j.end() || !event->is_string()) fail(where, "event", "expected the event's name");
+  const auto known = std::find_if(kEventNames.begin(), kEventNames.end(),
+                                  [&](const auto& entry) { return *event == entry.first; });
+  if (known == kEventNames.end()) fail(where, "event", "unknown event " + event->dump());
+  e.event.kind = known->second;
+  if (const auto frame = j.find("frame"); frame != j.end()) {
+    // Negative and fractional frames never come: 0 and up are due in order.
+    if (!frame->is_number_unsigned()) fail(where, "frame", "expected a frame number from 0");
+    e.frame = frame->get<std::uint64_t>();
+  }
+  if (const auto t = j.find("t"); t != j.end()) {
+    if (!t->is_number() || t->get<double>() < 0) fail(where, "t", "expected game seconds from 0");
+    e.time = t->get<double>();
+  }
+  if (!j.contains("frame") && !j.contains("t")) {
+    throw ContentError(where + ": an event needs \"t\" or \"frame\"");
+  }
+  if (is_key(e.event.kind)) {
+    const auto key = j.find("key");
+    const auto named =
+        key != j.end() && key->is_string() ? key_from_name(key->get<std::string>()) : std::nullopt;
+    if (!named) fail(where, "key", "unknown key " + (key == j.end() ? "(none)" : key->dump()));
+    e.event.key = *named;
+    if (const auto shift = j.find("shift"); shift != j.end()) {
+      if (!shift->is_boolean()) fail(where, "shift", "expected true or false");
+      e.event.shift = shift->get<bool>();
+    }
+    return e;
+  }
+  const auto coordinate = [&](const char* axis) {
+    const auto value = j.find(axis);
+    const auto number = value == j.end() ? std::nullopt : content::as_float(*value);
+    if (!number) fail(where, axis, "expected a number within a float's range");
+    return *number;
+  };
+  e.event.screen = {coordinate("x"), coordinate("y")};
+  const nlohmann::json space = j.value("space", nlohmann::json("screen"));
+  if (space != "screen" && space != "world") fail(where, "space", "expected screen or world");
+  e.world_space = space == "world";
+  return e;
+}
+
 }  // namespace
 
-std::vector<ScriptedEvent> read_input_script(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw ContentError(file.string() + ": cannot be read");
+std::vector<ScriptedEvent> parse_input_script(std::string_view text, const std::string& name) {
   std::vector<ScriptedEvent> events;
-  std::string line;
   int number = 0;
-  while (std::getline(in, line)) {
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
     ++number;
-    if (line.find_first_not_of(" \t\r") == std::string::npos || line[0] == '#') continue;
-    const std::string where = file.string() + ": line " + std::to_string(number);
-    try {
-      const auto j = nlohmann::json::parse(line);
-      ScriptedEvent e;
-      const std::string name = j.at("event").get<std::string>();
-      bool known = false;
-      for (const auto& [n, kind] : kEventNames) {
-        if (name == n) {
-          e.event.kind = kind;
-          known = true;
-        }
-      }
-      if (!known)
-        throw ContentError(std::string(where).append(": unknown event '").append(name).append("'"));
-      if (j.contains("frame")) e.frame = j["frame"].get<std::uint64_t>();
-      if (j.contains("t")) e.time = j["t"].get<double>();
-      if (!j.contains("frame") && !j.contains("t")) {
-        throw ContentError(where + ": an event needs \"t\" or \"frame\"");
-      }
-      if (is_key(e.event.kind)) {
-        const std::string key = j.value("key", std::string());
-        const auto named = key_from_name(key);
-        if (!named)
-          throw ContentError(std::string(where).append(": unknown key '").append(key).append("'"));
-        e.event.key = *named;
-        e.event.shift = j.value("shift", false);
-      } else {
-        e.event.screen = {j.at("x").get<float>(), j.at("y").get<float>()};
-        const std::string space = j.value("space", std::string("screen"));
-        if (space != "screen" && space != "world") {
-          throw ContentError(where + ": space must be screen or world");
-        }
-        e.world_space = space == "world";
-      }
-      events.push_back(e);
-    } catch (const nlohmann::json::exception& ex) {
-      throw ContentError(where + ": " + ex.what());
-    }
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos || line[0] == '#') continue;
+    const std::string where = name + ": line " + std::to_string(number);
+    events.push_back(read_event(content::parse_json_text(line, where), where));
   }
   return events;
+}
+
+std::vector<ScriptedEvent> read_input_script(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError(file.string() + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse_input_script(text.str(), file.string());
 }
 
 void InputPlayer::feed(Input& input, const Camera& camera, std::uint64_t frame, double time) {
   while (next_ < events_.size()) {
     const ScriptedEvent& e = events_[next_];
-    const bool due = e.frame ? *e.frame <= frame : e.time <= time + kTimeEpsilon;
+    const bool due = e.frame ? *e.frame <= frame : time_reached(time, e.time);
     if (!due) break;
     InputEvent event = e.event;
     if (e.world_space) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/input.hpp"
@@ -30,8 +31,11 @@ struct ScriptedEvent {
   bool world_space = false;
 };
 
-/// Reads a script; throws ContentError naming the file and line when malformed.
+/// Reads a script; throws ContentError naming the file, the line and the
+/// field when malformed.
 std::vector<ScriptedEvent> read_input_script(const std::filesystem::path& file);
+/// The same for a script's text; `name` stands for the file in errors.
+std::vector<ScriptedEvent> parse_input_script(std::string_view text, const std::string& name);
 
 /// Feeds a script to the input queue frame by frame.
 class InputPlayer {

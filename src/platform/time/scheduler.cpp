@@ -3,14 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/time/time_reached.hpp"
 
 namespace platform {
-
-namespace {
-// Frame times are sums of a fixed step; this absorbs their rounding so that a
-// wait of exactly one second ends on the frame that reaches it.
-constexpr double kTimeEpsilon = 1e-9;
-}  // namespace
 
 void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
   auto& promise = h.promise();
@@ -57,9 +52,9 @@ void Scheduler::stop_all(ComponentId owner) {
 bool Scheduler::ready(const RoutineWait& wait, bool end_of_frame_phase) const {
   switch (wait.kind) {
     case RoutineWait::Kind::GameSeconds:
-      return !end_of_frame_phase && time_.time + kTimeEpsilon >= wait.until;
+      return !end_of_frame_phase && time_reached(time_.time, wait.until);
     case RoutineWait::Kind::RealSeconds:
-      return !end_of_frame_phase && time_.real_time + kTimeEpsilon >= wait.until;
+      return !end_of_frame_phase && time_reached(time_.real_time, wait.until);
     case RoutineWait::Kind::NextFrame:
       return !end_of_frame_phase && time_.frame > wait.from_frame;
     case RoutineWait::Kind::EndOfFrame:
@@ -92,7 +87,7 @@ void Scheduler::sweep() {
 
 void Scheduler::run_due() {
   const std::uint64_t limit = next_sequence_;
-  while (!invocations_.empty() && invocations_.top().due <= time_.time + kTimeEpsilon &&
+  while (!invocations_.empty() && time_reached(time_.time, invocations_.top().due) &&
          invocations_.top().sequence < limit) {
     Invocation due = invocations_.top();
     invocations_.pop();

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene_tree.hpp"
+#include "platform/time/time_reached.hpp"
 
 namespace platform {
 
@@ -127,7 +128,7 @@ void Tweens::update(double dt) {
       continue;
     }
     t.elapsed += dt;
-    if (t.elapsed < 0) continue;
+    if (!time_reached(t.elapsed, 0)) continue;  // still in its delay
     if (!t.begun) begin(t, *object);
     const Ease ease = t.request.ease;
     if (t.duration <= 0 && t.request.loop != TweenLoop::None) {
@@ -136,17 +137,19 @@ void Tweens::update(double dt) {
       apply(t, *object, ease_fraction(ease, 1.0f));
       continue;
     }
-    if (t.duration <= 0 || (t.request.loop == TweenLoop::None && t.elapsed >= t.duration)) {
+    if (t.duration <= 0 ||
+        (t.request.loop == TweenLoop::None && time_reached(t.elapsed, t.duration))) {
       apply(t, *object, ease_fraction(ease, 1.0f));
       t.ended = true;
       if (t.request.then) finished.push_back(*t.request.then);
       continue;
     }
-    while (t.elapsed >= t.duration) {
+    while (time_reached(t.elapsed, t.duration)) {
       t.elapsed -= t.duration;
       if (t.request.loop == TweenLoop::PingPong) t.backwards = !t.backwards;
     }
-    const auto progress = static_cast<float>(t.elapsed / t.duration);
+    // Within the tolerance a moment counts as reached, so elapsed may sit a hair below 0.
+    const auto progress = static_cast<float>(std::max(t.elapsed, 0.0) / t.duration);
     apply(t, *object, ease_fraction(ease, t.backwards ? 1.0f - progress : progress));
   }
   std::erase_if(tweens_, [](const Tween& t) { return t.ended; });

@@ -103,6 +103,10 @@ std::vector<MalformedCase> malformed_cases() {
   return {
       {"not JSON", "{ \"s\": ", "", ""},
       {"not an object of sounds", "[1, 2]", "", ""},
+      {"number beyond a double", one_layer(R"("wave": "sine", "freq": 440, "duration": 1e99999)"),
+       "", ""},
+      {"nested too deep",
+       R"({"s": {"layers": )" + std::string(200, '[') + std::string(200, ']') + "}}", "", ""},
       {"a sound that is not an object", R"({"s": 3})", "s", ""},
       {"neither layers nor tune", R"({"s": {"gain": 1}})", "s", "layers"},
       {"unknown waveform", one_layer(R"("wave": "banjo", "freq": 440, "duration": 1)"), "s",

@@ -31,6 +31,14 @@ constexpr BrokenScene kBrokenScenes[] = {
     {7, "07_missing_prefab.json", "Tool", "prefab"},
     {8, "08_wrong_type_in_child.json", "Kid", "sprite.order"},
     {9, "09_misspelt_behaviour_field.json", "Tool", "Probe.partnr"},
+    {10, "10_number_beyond_double.json", "", ""},
+    {11, "11_number_beyond_float.json", "Pump", "position"},
+    {12, "12_whole_number_beyond_int.json", "Pump", "sprite.order"},
+    {13, "13_prefab_name_too_long.json", "Tool", "prefab"},
+    {14, "14_prefab_name_is_a_path.json", "Tool", "prefab"},
+    {15, "huge_number.json", "", ""},
+    {16, "16_nested_too_deep.json", "", ""},
+    {17, "17_particle_burst_beyond_memory.json", "Sparks", "particles.burst"},
 };
 
 class SceneErrorTest : public testing::TestWithParam<BrokenScene> {};

@@ -60,7 +60,8 @@ TEST(KeyNames, AnUnknownKeyNamesItsLine) {
     platform::read_input_script(file);
     FAIL() << "no error";
   } catch (const platform::ContentError& e) {
-    EXPECT_NE(std::string(e.what()).find("line 2: unknown key 'tab'"), std::string::npos)
+    EXPECT_NE(std::string(e.what()).find(R"(line 2: field 'key': unknown key "tab")"),
+              std::string::npos)
         << e.what();
   }
 }

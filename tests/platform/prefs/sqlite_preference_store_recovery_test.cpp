@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/prefs/sqlite/sqlite_preference_store.hpp"
+#include "support/fixtures.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace platform {
@@ -52,11 +53,14 @@ void make_database(const fs::path& file, const char* sql, bool keep_write_ahead_
   sqlite3_close(db);
 }
 
+/// The keys the store reads at open in these cases.
+const std::vector<std::string> kKnownKeys = {"level-1", "level-1-best-stars-and-other-details"};
+
 /// A real store holding enough progress to span several database pages.
 void make_store(const fs::path& file) {
   constexpr int kKeys = 300;
   Log log;
-  auto store = SqlitePreferenceStore::open(file, log);
+  auto store = SqlitePreferenceStore::open(file, kKnownKeys, log);
   for (int level = 1; level <= kKeys; ++level) {
     store->set_int("level-" + std::to_string(level) + "-best-stars-and-other-details", level);
   }
@@ -70,7 +74,9 @@ fs::path set_aside_name(const fs::path& file, int number) {
 
 class PreferenceRecoveryTest : public ::testing::Test {
  protected:
-  std::unique_ptr<SqlitePreferenceStore> open() { return SqlitePreferenceStore::open(file_, log_); }
+  std::unique_ptr<SqlitePreferenceStore> open() {
+    return SqlitePreferenceStore::open(file_, kKnownKeys, log_);
+  }
 
   /// Opens the store over an unusable file and checks it was moved, untouched, to the
   /// `number`-th set-aside name, that a log line names both paths, and that the store
@@ -139,6 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const fs::path& file) {
                        make_database(file, "CREATE TABLE prefs (key TEXT, value TEXT);");
                      }},
+        // Found by the fuzzer: its key index lost rows, which only the full check sees,
+        // and an unlock written through it was lost.
+        UnusableFile{"IndexOutOfStepWithTheTable",
+                     [](const fs::path& file) {
+                       fs::copy_file(
+                           ::test::fixture_dir("preferences") / "index_out_of_step.sqlite3", file);
+                     }},
         UnusableFile{"ValueThatIsNotAnInt",
                      [](const fs::path& file) {
                        make_database(file,
@@ -202,6 +215,39 @@ TEST_F(PreferenceRecoveryTest, UnusableFolderFallsBackToMemory) {
   EXPECT_EQ(store->get_int("level-1"), 1);
   EXPECT_TRUE(log_.contains("memory only")) << ::testing::PrintToString(log_.lines());
   EXPECT_EQ(read_bytes(blocker), Bytes{'x'});
+}
+
+TEST_F(PreferenceRecoveryTest, SomethingOtherThanAFileIsLeftWhereItIsAndTheRunUsesMemory) {
+  struct Stand {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  };
+  const Stand stands[] = {
+      {"a folder",
+       [](const fs::path& at) {
+         fs::create_directory(at);
+         write_bytes(at / "inside.txt", {'x'});
+       }},
+      {"a device", [](const fs::path& at) { fs::create_symlink("/dev/null", at); }},
+  };
+  for (const Stand& stand : stands) {
+    SCOPED_TRACE(stand.what);
+    file_ = folder_.path() / stand.what;
+    stand.make(file_);
+    const auto before = fs::symlink_status(file_).type();
+
+    Log log;
+    auto store = SqlitePreferenceStore::open(file_, kKnownKeys, log);
+    store->set_int("level-1", 1);
+
+    EXPECT_FALSE(store->is_persistent());
+    EXPECT_EQ(store->get_int("level-1"), 1);
+    EXPECT_EQ(fs::symlink_status(file_).type(), before);
+    EXPECT_FALSE(fs::exists(set_aside_name(file_, 1)));
+    ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
+    EXPECT_NE(log.lines().front().find(file_.string()), std::string::npos);
+  }
+  EXPECT_EQ(read_bytes(folder_.path() / "a folder" / "inside.txt"), Bytes{'x'});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/prefs/sqlite/preference_table.hpp"
 #include "platform/prefs/sqlite/sqlite_database.hpp"
 #include "platform/prefs/sqlite/sqlite_statement.hpp"
+#include "support/fixtures.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace platform {
@@ -29,8 +30,12 @@ std::string pragma(sqlite3* db, const std::string& name) {
 
 class SqlitePreferenceStoreTest : public ::testing::Test {
  protected:
-  std::unique_ptr<SqlitePreferenceStore> open() { return SqlitePreferenceStore::open(file_, log_); }
+  std::unique_ptr<SqlitePreferenceStore> open() {
+    return SqlitePreferenceStore::open(file_, known_keys_, log_);
+  }
 
+  /// The keys the store reads at open, as the game's list would name them.
+  std::vector<std::string> known_keys_ = {"level-1", "level-2", "level-3", "lowest", "highest"};
   ::test::ScratchFolder folder_;
   // In a folder that does not exist yet: the store has to make it.
   std::filesystem::path file_ = folder_.path() / "pool-cleanup" / "preferences.sqlite3";
@@ -91,6 +96,7 @@ TEST_F(SqlitePreferenceStoreTest, KeysThatLookLikeSqlAreStoredAsPlainKeys) {
       std::string("nul\0inside", 10),
       "bassin-\xF0\x9F\x8F\x8A",
   };
+  known_keys_.insert(known_keys_.end(), keys.begin(), keys.end());
   auto store = open();
   store->set_int("level-1", 1);
   int value = 100;
@@ -109,6 +115,41 @@ TEST_F(SqlitePreferenceStoreTest, KeysThatLookLikeSqlAreStoredAsPlainKeys) {
   EXPECT_TRUE(log_.lines().empty());
 }
 
+TEST_F(SqlitePreferenceStoreTest, StoreKeptByAnEarlierRunOpensWithItsValues) {
+  std::filesystem::create_directories(file_.parent_path());
+  std::filesystem::copy_file(::test::fixture_dir("preferences") / "unlocked_to_level_4.sqlite3",
+                             file_);
+  known_keys_ = {"Level2Lock", "Level4Lock", "Level5Lock", "ConsentSet"};
+
+  auto store = open();
+  EXPECT_EQ(store->get_int("Level2Lock"), 1);
+  EXPECT_EQ(store->get_int("Level4Lock"), 1);
+  EXPECT_FALSE(store->has_key("Level5Lock"));
+  EXPECT_TRUE(store->has_key("ConsentSet"));
+  EXPECT_EQ(store->get_int("ConsentSet"), 0);
+  EXPECT_FALSE(store->has_key("Level3Lock"));  // stored, but not asked for
+  EXPECT_TRUE(log_.lines().empty()) << ::testing::PrintToString(log_.lines());
+}
+
+TEST_F(SqlitePreferenceStoreTest, OnlyTheKnownKeysAreRead) {
+  open()->set_int("level-1", 1);
+  // Another program filled the table with rows of its own, one of them no int at all.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "INSERT INTO prefs VALUES ('theme', 3);"
+                         "INSERT INTO prefs VALUES ('notes', 'not a number');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+
+  auto store = open();
+  EXPECT_TRUE(store->is_persistent());
+  EXPECT_EQ(store->get_int("level-1"), 1);
+  EXPECT_FALSE(store->has_key("theme"));
+  EXPECT_TRUE(log_.lines().empty()) << ::testing::PrintToString(log_.lines());
+}
+
 TEST_F(SqlitePreferenceStoreTest, WriteFinishedRightBeforeTheProcessIsKilledIsKept) {
   open()->set_int("level-1", 1);
 
@@ -117,7 +158,7 @@ TEST_F(SqlitePreferenceStoreTest, WriteFinishedRightBeforeTheProcessIsKilledIsKe
   if (child == 0) {
     // No destructor, no close: the process ends the moment set_int returns.
     Log child_log;
-    auto store = SqlitePreferenceStore::open(file_, child_log);
+    auto store = SqlitePreferenceStore::open(file_, known_keys_, child_log);
     store->set_int("level-1", 2);
     store->set_int("level-2", 1);
     std::raise(SIGKILL);

@@ -4,7 +4,9 @@
 // Internal to the platform: game code never sees JSON.
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/content/content_error.hpp"
 #include "platform/math/color.hpp"
@@ -22,6 +24,8 @@ struct Where {
   }
 };
 
+/// The value as a float, or none when it is not a number or lies outside a float's range.
+std::optional<float> as_float(const nlohmann::json& v);
 float read_number(const nlohmann::json& v, const Where& at, const std::string& field);
 int read_integer(const nlohmann::json& v, const Where& at, const std::string& field);
 bool read_flag(const nlohmann::json& v, const Where& at, const std::string& field);
@@ -35,6 +39,9 @@ Color read_color(const nlohmann::json& v, const Where& at, const std::string& fi
 /// Fails on keys of `object` outside `allowed`.
 void check_keys(const nlohmann::json& object, std::initializer_list<const char*> allowed,
                 const Where& at, const std::string& prefix);
+/// Parses content text; throws ContentError naming `file` for anything that is not
+/// JSON a content file can hold (syntax, numbers beyond a double, deep nesting).
+nlohmann::json parse_json_text(std::string_view text, const std::string& file);
 nlohmann::json read_json_file(const std::string& file);
 
 }  // namespace platform::content

@@ -6,10 +6,10 @@
 #include <iostream>
 #include <string>
 
-#include "platform/content/content_error.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/frontend/letterbox.hpp"
+#include "platform/frontend/run_error.hpp"
 #include "platform/frontend/sdl/sdl_event_translator.hpp"
 #include "platform/frontend/session.hpp"
 #include "platform/render/sdl/renderer.hpp"
@@ -216,7 +216,7 @@ int fail(const std::string& what) {
 int run_desktop(const RunOptions& options, const GameHooks& hooks) {
   const VideoSystem video;
   if (!video.ok()) return fail("the video system does not start");
-  try {
+  return run_reporting_faults([&] {
     // The engine starts at the view's size; each frame then follows the window.
     RunOptions start = options;
     const Viewport first = letterbox(options.width, options.height, Camera::kDefaultAspect);
@@ -238,10 +238,7 @@ int run_desktop(const RunOptions& options, const GameHooks& hooks) {
       loop.run();
     }
     return session.finish();
-  } catch (const ContentError& e) {
-    std::cerr << "pool-cleanup: " << e.what() << '\n';
-    return 1;
-  }
+  });
 }
 
 }  // namespace platform

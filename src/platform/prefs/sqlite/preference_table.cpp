@@ -24,12 +24,14 @@ constexpr std::string_view kSyncSetup = "PRAGMA synchronous = FULL";
 constexpr std::string_view kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
 
-constexpr std::string_view kQuickCheck = "PRAGMA quick_check";
-constexpr std::string_view kQuickCheckPassed = "ok";
+// The full check, not quick_check: that one leaves out whether the key index matches the
+// table, and a damaged index makes lookups and writes miss rows (an unlock is lost).
+constexpr std::string_view kIntegrityCheck = "PRAGMA integrity_check";
+constexpr std::string_view kIntegrityCheckPassed = "ok";
 constexpr std::string_view kCountSchemaObjects = "SELECT count(*) FROM sqlite_schema";
 constexpr std::string_view kListColumns =
     "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)";
-constexpr std::string_view kSelectAll = "SELECT key, value FROM prefs";
+constexpr std::string_view kSelectOne = "SELECT value FROM prefs WHERE key = ?1";
 constexpr std::string_view kUpsert =
     "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
@@ -56,12 +58,12 @@ const std::vector<Column>& expected_columns() {
 }
 
 void check_integrity(sqlite3* db) {
-  sqlite::Statement statement(db, kQuickCheck);
+  sqlite::Statement statement(db, kIntegrityCheck);
   if (!statement.step()) {
-    reject("quick_check returned nothing");
+    reject("integrity_check returned nothing");
   }
-  if (const std::string verdict = statement.column_text(0); verdict != kQuickCheckPassed) {
-    reject("quick_check failed: " + verdict);
+  if (const std::string verdict = statement.column_text(0); verdict != kIntegrityCheckPassed) {
+    reject("integrity_check failed: " + verdict);
   }
 }
 
@@ -102,30 +104,30 @@ bool has_expected_table(sqlite3* db) {
   return true;
 }
 
-Values read_rows(sqlite3* db) {
+/// The rows of the keys asked for; the rest of the table is never read, so a
+/// store grown large by something else costs no memory.
+Values read_rows(sqlite3* db, std::span<const std::string> keys) {
   Values values;
-  sqlite::Statement statement(db, kSelectAll);
-  while (statement.step()) {
-    if (statement.column_type(0) != SQLITE_TEXT) {
-      reject("a stored key is not text");
-    }
+  for (const std::string& key : keys) {
+    sqlite::Statement statement(db, kSelectOne);
+    statement.bind(1, key);
+    if (!statement.step()) continue;
     // The type is asked before the value is read: reading may convert it.
-    const bool is_integer = statement.column_type(1) == SQLITE_INTEGER;
-    const sqlite3_int64 value = statement.column_int64(1);
-    std::string key = statement.column_text(0);
+    const bool is_integer = statement.column_type(0) == SQLITE_INTEGER;
+    const sqlite3_int64 value = statement.column_int64(0);
     if (!is_integer || !fits_int(value)) {
       reject("the value of '" + key + "' is not an int");
     }
-    values.emplace(std::move(key), static_cast<int>(value));
+    values.emplace(key, static_cast<int>(value));
   }
   return values;
 }
 
 }  // namespace
 
-Values read_checked(sqlite3* db) {
+Values read_checked(sqlite3* db, std::span<const std::string> keys) {
   check_integrity(db);
-  return has_expected_table(db) ? read_rows(db) : Values{};
+  return has_expected_table(db) ? read_rows(db, keys) : Values{};
 }
 
 void prepare_for_writes(sqlite3* db) {

@@ -24,14 +24,16 @@ std::string quoted(const fs::path& file) {
 
 }  // namespace
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& file, Log& log) {
-  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, log));
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(
+    const fs::path& file, std::span<const std::string> known_keys, Log& log) {
+  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, known_keys, log));
   store->attach_file();
   return store;
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, Log& log)
-    : file_(std::move(file)), log_(log) {}
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, std::span<const std::string> known_keys,
+                                             Log& log)
+    : file_(std::move(file)), known_keys_(known_keys.begin(), known_keys.end()), log_(log) {}
 
 int SqlitePreferenceStore::get_int(std::string_view key) const {
   auto it = values_.find(key);
@@ -55,6 +57,7 @@ void SqlitePreferenceStore::set_int(std::string_view key, int value) {
   try {
     preference_table::write(db_.get(), key, value);
   } catch (const sqlite::Error& error) {
+    write_failed_ = true;
     log_.error("preferences: could not save '" + std::string(key) + "' to " + quoted(file_) + " (" +
                error.what() + "); the value is kept for this run only");
   }
@@ -69,10 +72,14 @@ void SqlitePreferenceStore::attach_file() {
       return;
     }
   }
-  if (fs::exists(file_, error)) {
+  const fs::file_status status = fs::status(file_, error);
+  if (!fs::exists(status)) {
+    attach_new_file();
+  } else if (fs::is_regular_file(status)) {
     attach_existing_file();
   } else {
-    attach_new_file();
+    // Not a damaged store but something else's: it is not ours to move.
+    keep_in_memory(quoted(file_) + " is not a file (a folder or a device stands there)");
   }
 }
 
@@ -82,7 +89,7 @@ void SqlitePreferenceStore::attach_existing_file() {
     db = sqlite::open_database(file_, SQLITE_OPEN_READWRITE);
     // Until the file has passed its checks, closing must not write into it.
     sqlite::set_checkpoint_on_close(db.get(), false);
-    values_ = preference_table::read_checked(db.get());
+    values_ = preference_table::read_checked(db.get(), known_keys_);
     sqlite::set_checkpoint_on_close(db.get(), true);
   } catch (const sqlite::Error& error) {
     db.reset();  // closed before the file may be moved

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/log.hpp"
 #include "platform/prefs/preference_store.hpp"
@@ -11,17 +14,19 @@
 
 namespace platform {
 
-/// The preference store kept in an SQLite file. Values are read once at open and served
-/// from memory; every set_int is committed to the file before it returns.
+/// The preference store kept in an SQLite file. The values of the keys the game knows are
+/// read once at open and served from memory (other keys read as absent until written);
+/// every set_int is committed to the file before it returns.
 ///
 /// The store never throws into game code. A file that is not a sound store is moved
 /// aside (see set_aside_database) and a new one started; when no file can be used at all
-/// the store keeps values in memory for this run only. Both are logged as errors, as is
-/// any write that fails. `log` must outlive the store.
+/// (a folder or a device stands at its path, or nothing can be created there) the store
+/// keeps values in memory for this run only and leaves the path alone. Both are logged
+/// as errors, as is any write that fails. `log` must outlive the store.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   [[nodiscard]] static std::unique_ptr<SqlitePreferenceStore> open(
-      const std::filesystem::path& file, Log& log);
+      const std::filesystem::path& file, std::span<const std::string> known_keys, Log& log);
 
   [[nodiscard]] int get_int(std::string_view key) const override;
   [[nodiscard]] bool has_key(std::string_view key) const override;
@@ -29,9 +34,13 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
   /// False when no file could be used and values last only as long as this run.
   [[nodiscard]] bool is_persistent() const { return db_ != nullptr; }
+  /// True when the file could not be used or a write to it failed (each logged as an
+  /// error): some of this run's progress may not have been kept.
+  [[nodiscard]] bool failed() const { return !is_persistent() || write_failed_; }
 
  private:
-  SqlitePreferenceStore(std::filesystem::path file, Log& log);
+  SqlitePreferenceStore(std::filesystem::path file, std::span<const std::string> known_keys,
+                        Log& log);
 
   void attach_file();
   void attach_existing_file();
@@ -41,9 +50,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void keep_in_memory(std::string_view reason);
 
   std::filesystem::path file_;
+  std::vector<std::string> known_keys_;
   Log& log_;
   sqlite::Database db_;
   preference_table::Values values_;
+  bool write_failed_ = false;
 };
 
 }  // namespace platform

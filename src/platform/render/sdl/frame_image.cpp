@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/io/write_file.hpp"
 #include "platform/render/sdl/surface_pixels.hpp"
 
 namespace platform {
@@ -23,20 +24,49 @@ FrameImage::Pixel FrameImage::at(int x, int y) const {
   return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x];
 }
 
-bool save_png(const FrameImage& image, const std::filesystem::path& file, std::string& error) {
+namespace {
+
+/// An SDL stream that appends what is written to it to a byte string, so that
+/// the PNG is made in memory and written to its file in one checked step.
+SDL_RWops* stream_into(std::string& bytes) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (stream == nullptr) return nullptr;
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = &bytes;
+  stream->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
+  stream->seek = [](SDL_RWops* /*self*/, Sint64 /*offset*/, int /*whence*/) -> Sint64 {
+    return SDL_SetError("a PNG is written front to back");
+  };
+  stream->read = [](SDL_RWops* /*self*/, void* /*to*/, size_t /*size*/, size_t /*count*/) {
+    return size_t{0};
+  };
+  stream->write = [](SDL_RWops* self, const void* from, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(from), size * count);
+    return count;
+  };
+  stream->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return stream;
+}
+
+}  // namespace
+
+std::optional<std::string> save_png(const FrameImage& image, const std::filesystem::path& file) {
   // SDL only reads the pixels through this surface, it does not change them.
   sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<FrameImage::Pixel*>(image.pixels.data()), image.width, image.height, kBitsPerPixel,
       image.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
-  if (!surface) {
-    error = SDL_GetError();
-    return false;
-  }
-  if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
-    error = IMG_GetError();
-    return false;
-  }
-  return true;
+  if (!surface) return std::string(SDL_GetError());
+  std::string png;
+  SDL_RWops* stream = stream_into(png);
+  if (stream == nullptr) return std::string(SDL_GetError());
+  if (IMG_SavePNG_RW(surface.get(), stream, 1) != 0) return std::string(IMG_GetError());
+  return write_file(file, png);
 }
 
 std::optional<FrameImage> load_image(const std::filesystem::path& file) {

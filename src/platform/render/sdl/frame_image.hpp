@@ -24,8 +24,9 @@ struct FrameImage {
   [[nodiscard]] Pixel at(int x, int y) const;
 };
 
-/// Writes the image as a PNG file; on failure returns false and says why in `error`.
-bool save_png(const FrameImage& image, const std::filesystem::path& file, std::string& error);
+/// Writes the image as a PNG file; the reason when it cannot.
+[[nodiscard]] std::optional<std::string> save_png(const FrameImage& image,
+                                                  const std::filesystem::path& file);
 /// Reads a PNG (or any image SDL_image reads); none when it cannot.
 [[nodiscard]] std::optional<FrameImage> load_image(const std::filesystem::path& file);
 

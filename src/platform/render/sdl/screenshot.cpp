@@ -8,17 +8,14 @@
 
 namespace platform {
 
-bool save_screenshot(SceneTree& tree, const std::filesystem::path& file, int width, int height) {
+std::optional<std::string> save_screenshot(SceneTree& tree, const std::filesystem::path& file,
+                                           int width, int height) {
   SoftwareCanvas canvas(tree, width, height);
-  if (!canvas.ok()) return false;
-  std::string error;
-  if (!save_png(canvas.draw(), file, error)) {
-    tree.services().log.error("Screenshot: " + file.string() + " not written: " + error);
-    return false;
-  }
+  if (!canvas.ok()) return canvas.error();
+  if (auto error = save_png(canvas.draw(), file)) return error;
   tree.services().log.info("Screenshot: wrote " + file.string() + " at game time " +
                            std::to_string(tree.services().time.time) + " s");
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/render/sdl/software_canvas.hpp"
 
-#include "platform/core/log.hpp"
 #include "platform/core/scene_tree.hpp"
 #include "platform/frontend/letterbox.hpp"
 #include "platform/render/camera.hpp"
@@ -38,7 +37,8 @@ SoftwareCanvas::SoftwareCanvas(SceneTree& tree, int width, int height)
   if (parts_->surface)
     parts_->sdl_renderer.reset(SDL_CreateSoftwareRenderer(parts_->surface.get()));
   if (!parts_->sdl_renderer) {
-    tree.services().log.error(std::string("Renderer: no software canvas: ") + SDL_GetError());
+    error_ = std::string("no software canvas of ") + std::to_string(width) + "x" +
+             std::to_string(height) + ": " + SDL_GetError();
     return;
   }
   parts_->renderer = std::make_unique<Renderer>(tree, parts_->sdl_renderer.get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/render/sdl/frame_image.hpp"
 
@@ -24,14 +25,16 @@ class SoftwareCanvas {
   SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
   /// True when SDL could make the canvas; otherwise draw() gives an empty
-  /// image and the engine's log says why.
+  /// image and error() says why.
   [[nodiscard]] bool ok() const;
+  [[nodiscard]] const std::string& error() const { return error_; }
   /// Draws the current frame and returns it.
   FrameImage draw();
 
  private:
   struct Parts;
   std::unique_ptr<Parts> parts_;
+  std::string error_;
 };
 
 }  // namespace platform
