@@ -51,6 +51,7 @@ int run(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   app.add_option("--record", options.record_file, "Record the input received to this file");
   app.add_flag("--autoplay", options.autoplay, "Let the built-in player play");
+  app.add_flag("--scan", options.scan, "One-switch play: the focus moves by itself, Space acts");
   app.add_option("--seed", options.seed, "Seed of the random source");
   app.add_option("--size", size, "View size in pixels, WxH (the window's size when not headless)")
       ->check(app::view_size());

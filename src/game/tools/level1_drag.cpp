@@ -60,6 +60,13 @@ void Level1Drag::accept(const TrashLevel& level) {
   level.land(eng.object(level.controller), piece);
 }
 
+std::vector<platform::Vec2> Level1Drag::drop_places() const {
+  const TrashLevel* level = trash_level_of_name(object().name());
+  if (level == nullptr) return {};
+  const OpenRect& bin = level->bin;
+  return {{(bin.x_min + bin.x_max) / 2, (bin.y_min + bin.y_max) / 2}};
+}
+
 void Level1Drag::on_pointer_up() {
   show_cursor();
   if (trash_level_of_name(object().name()) != nullptr) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/tools/tool_drag.hpp"
 
 namespace game {
@@ -20,6 +22,8 @@ class Level1Drag : public ToolDrag {
   void on_pointer_down() override;
   void on_pointer_drag() override;
   void on_pointer_up() override;
+  /// The middle of the bin's opening.
+  [[nodiscard]] std::vector<platform::Vec2> drop_places() const override;
 
  private:
   void accept(const TrashLevel& level);

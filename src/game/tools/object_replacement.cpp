@@ -54,6 +54,13 @@ void ObjectReplacement::on_pointer_up() {
   ActionUpEvent.raise();
 }
 
+std::vector<platform::Vec2> ObjectReplacement::drop_places() const {
+  const platform::GameObject& marker = engine().object(marker_name());
+  if (marker.is_stand_in()) return {};
+  const platform::Vec3 at = marker.position();
+  return {{at.x, at.y}};
+}
+
 void ObjectReplacement::place_sprites(const std::string& first_object,
                                       const std::string& second_object) {
   platform::Engine& eng = engine();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/tools/drag_event.hpp"
 #include "platform/core/behaviour.hpp"
@@ -34,6 +35,8 @@ class ObjectReplacement : public platform::Behaviour {
   void on_pointer_down() override;
   void on_pointer_drag() override;
   void on_pointer_up() override;
+  /// The object's place marker.
+  [[nodiscard]] std::vector<platform::Vec2> drop_places() const override;
 
   /// Places `first_object` if it is within the square of `second_object`.
   void place_sprites(const std::string& first_object, const std::string& second_object);

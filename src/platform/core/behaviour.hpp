@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/component.hpp"
 #include "platform/core/operation_table.hpp"
+#include "platform/math/vec.hpp"
 #include "platform/time/routine.hpp"
 
 namespace platform {
@@ -47,6 +49,10 @@ class Behaviour : public Component {
   /// Whether the pointer moves this object about (a drag): the keyboard focus
   /// then picks it up and carries it instead of tapping it.
   [[nodiscard]] virtual bool moves_with_pointer() const { return false; }
+  /// Where a dragged object does something when put down (world points for
+  /// its position): a bin, the spots a tool cleans, a place marker. Switch
+  /// access offers them in turn while the object is held.
+  [[nodiscard]] virtual std::vector<Vec2> drop_places() const { return {}; }
   /// Trigger hooks: this object's collider began or stopped overlapping another.
   virtual void on_trigger_enter(Collider& /*other*/) {}
   virtual void on_trigger_exit(Collider& /*other*/) {}

@@ -22,6 +22,7 @@ struct RunOptions {
   std::filesystem::path input_file;
   std::filesystem::path record_file;
   bool autoplay = false;
+  bool scan = false;  ///< one-switch scanning: the focus moves by itself, Space acts
   std::uint32_t seed = 1;
   int width = 1280;
   int height = 720;

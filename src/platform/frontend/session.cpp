@@ -13,6 +13,7 @@
 #include "platform/frontend/letterbox.hpp"
 #include "platform/frontend/run_error.hpp"
 #include "platform/frontend/state_dump.hpp"
+#include "platform/input/focus.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/prefs/preferences_path.hpp"
@@ -89,6 +90,7 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, Mode mode) :
         [this](const InputEvent& e, const GameTime& t) { recorder_->record(e, t); });
   }
   if (options.autoplay && hooks.make_autoplayer) autoplayer_ = hooks.make_autoplayer();
+  engine_->focus().set_scanning(options.scan);
   engine_->load_scene_now(options.scene);
   screenshot_due_ = !options.screenshot_file.empty();
 }

@@ -83,19 +83,41 @@ std::vector<GameObject*> Focus::targets() const {
 
 GameObject* Focus::focused() const {
   GameObject* object = tree_.find_object(focused_);
-  return object != nullptr && !object->removed() && object->active_in_hierarchy() ? object
-                                                                                  : nullptr;
+  if (object == nullptr || object->removed()) return nullptr;
+  if (focused_ == held_) return object;
+  return focusable(*object) ? object : nullptr;
+}
+
+GameObject* Focus::held() const {
+  GameObject* object = tree_.find_object(held_);
+  return object != nullptr && !object->removed() ? object : nullptr;
+}
+
+std::optional<Vec2> Focus::offered_place() const {
+  if (!scanning_ || held_ == kNoObject || places_.empty()) return std::nullopt;
+  return places_[offered_];
 }
 
 std::optional<HitArea> Focus::ring() const {
   const GameObject* object = focused();
-  if (object == nullptr) return std::nullopt;
-  return hit_area(*live_collider(*object));
+  const Collider* collider = object != nullptr ? live_collider(*object) : nullptr;
+  if (collider == nullptr) return std::nullopt;
+  HitArea area = hit_area(*collider);
+  if (const auto place = offered_place()) area.centre = {place->x + grip_.x, place->y + grip_.y};
+  return area;
+}
+
+void Focus::set_scanning(bool on) {
+  scanning_ = on;
+  scan_clock_ = 0;
 }
 
 void Focus::reset() {
   focused_ = kNoObject;
   held_ = kNoObject;
+  places_.clear();
+  letting_go_ = false;
+  scan_clock_ = 0;
 }
 
 Vec2 Focus::centre_on_screen(const GameObject& object) const {
@@ -120,23 +142,53 @@ void Focus::move(int by) {
 void Focus::press(const Deliver& deliver) {
   GameObject* object = focused();
   if (object == nullptr) return;
+  scan_clock_ = 0;
   const Vec2 at = centre_on_screen(*object);
   deliver({.kind = InputEvent::Kind::PointerDown, .screen = at});
   if (drags(*object)) {
-    held_ = object->id();
-    carried_ = at;
+    pick_up(*object, at);
     return;
   }
   deliver({.kind = InputEvent::Kind::PointerUp, .screen = at});
 }
 
+void Focus::pick_up(const GameObject& object, Vec2 at) {
+  held_ = object.id();
+  carried_ = at;
+  const Vec3 home = object.position();
+  const Vec2 centre = centre_of(object);
+  grip_ = {centre.x - home.x, centre.y - home.y};
+  places_.clear();
+  for (const Behaviour* b : object.behaviours()) {
+    if (!b->is_live()) continue;
+    const std::vector<Vec2> own = b->drop_places();
+    places_.insert(places_.end(), own.begin(), own.end());
+  }
+  places_.push_back({home.x, home.y});
+  offered_ = 0;
+}
+
+void Focus::let_go(const Deliver& deliver) {
+  deliver({.kind = InputEvent::Kind::PointerUp, .screen = carried_});
+  held_ = kNoObject;
+  places_.clear();
+  letting_go_ = false;
+  scan_clock_ = 0;
+}
+
 void Focus::carry(double dt, const Deliver& deliver) {
-  GameObject* object = tree_.find_object(held_);
+  const GameObject* object = held();
   // Taken out of play while carried (trash in the bin): let go of the pointer.
-  if (object == nullptr || object->removed() || !drags(*object) ||
+  if (object == nullptr || !drags(*object) || letting_go_ ||
       input_.key_pressed_this_frame(Key::Enter)) {
-    deliver({.kind = InputEvent::Kind::PointerUp, .screen = carried_});
-    held_ = kNoObject;
+    let_go(deliver);
+    return;
+  }
+  if (const auto place = offered_place(); place && input_.key_pressed_this_frame(Key::Space)) {
+    const Vec3 s = camera_.world_to_screen({place->x + grip_.x, place->y + grip_.y, 0});
+    carried_ = {s.x, s.y};
+    deliver({.kind = InputEvent::Kind::PointerMove, .screen = carried_});
+    letting_go_ = true;
     return;
   }
   Vec2 way{};
@@ -155,8 +207,17 @@ void Focus::carry(double dt, const Deliver& deliver) {
   deliver({.kind = InputEvent::Kind::PointerMove, .screen = carried_});
 }
 
+bool Focus::scan_tick(double dt) {
+  if (!scanning_) return false;
+  scan_clock_ += dt;
+  if (scan_clock_ < kScanSeconds) return false;
+  scan_clock_ -= kScanSeconds;
+  return true;
+}
+
 void Focus::step(double dt, const Deliver& deliver) {
   if (held_ != kNoObject) {
+    if (scan_tick(dt) && !places_.empty()) offered_ = (offered_ + 1) % places_.size();
     carry(dt, deliver);
     return;
   }
@@ -166,11 +227,13 @@ void Focus::step(double dt, const Deliver& deliver) {
   const bool forward = !back && (input_.key_pressed_this_frame(Key::Right) ||
                                  input_.key_pressed_this_frame(Key::Down) ||
                                  input_.key_pressed_this_frame(Key::Tab));
+  const bool pressing =
+      input_.key_pressed_this_frame(Key::Enter) || input_.key_pressed_this_frame(Key::Space);
+  // The scan's own step waits while a key acts, so a press lands where the ring was.
+  const bool scanned = scan_tick(dt) && !back && !pressing;
   if (back) move(-1);
-  if (forward) move(1);
-  if (input_.key_pressed_this_frame(Key::Enter) || input_.key_pressed_this_frame(Key::Space)) {
-    press(deliver);
-  }
+  if (forward || scanned) move(1);
+  if (pressing) press(deliver);
 }
 
 }  // namespace platform

@@ -25,6 +25,12 @@ class SceneTree;
 /// release at its centre; on a dragged object Enter picks it up, the arrows
 /// carry it (a step per press, smoothly while held) and Enter puts it down.
 /// Every action reaches the game as pointer events, through `deliver`.
+///
+/// Scanning (one switch, on Space): the focus moves forward by itself every
+/// `kScanSeconds`, and Space presses or picks up what it rests on. While an
+/// object is held the ring offers, in turn, the places its behaviours say it
+/// can go and last the place it was picked up from; Space puts it down at
+/// the one offered.
 class Focus {
  public:
   using Deliver = std::function<void(const InputEvent&)>;
@@ -32,13 +38,25 @@ class Focus {
   Focus(SceneTree& tree, Camera& camera, PointerRouter& pointer, Input& input)
       : tree_(tree), camera_(camera), pointer_(pointer), input_(input) {}
 
+  /// How long the scanning focus rests on each target or place.
+  static constexpr double kScanSeconds = 1.5;
+
   /// Frame phase (input, after the queued events): acts on this frame's keys.
   void step(double dt, const Deliver& deliver);
   /// Forgets the focus and anything held (scene change).
   void reset();
 
-  /// The focused object, or null.
+  /// Turns scanning on or off.
+  void set_scanning(bool on);
+  [[nodiscard]] bool scanning() const { return scanning_; }
+
+  /// The focused object while a finger could use it (or while it is held), or null.
   [[nodiscard]] GameObject* focused() const;
+  /// The object picked up by the keys, or null.
+  [[nodiscard]] GameObject* held() const;
+  /// Scanning with an object held: the world point its position would go to
+  /// on Space, or none.
+  [[nodiscard]] std::optional<Vec2> offered_place() const;
   /// Where the focus ring goes this frame (the focused object's hit area).
   [[nodiscard]] std::optional<HitArea> ring() const;
   /// The objects the focus can move to now, in reading order.
@@ -47,7 +65,11 @@ class Focus {
  private:
   void move(int by);
   void press(const Deliver& deliver);
+  void pick_up(const GameObject& object, Vec2 at);
+  void let_go(const Deliver& deliver);
   void carry(double dt, const Deliver& deliver);
+  void scan(double dt, const Deliver& deliver);
+  [[nodiscard]] bool scan_tick(double dt);
   [[nodiscard]] bool focusable(const GameObject& object) const;
   [[nodiscard]] Vec2 centre_on_screen(const GameObject& object) const;
 
@@ -59,6 +81,16 @@ class Focus {
   /// The object picked up by Enter, and the pointer carrying it (screen pixels).
   ObjectId held_ = kNoObject;
   Vec2 carried_{};
+  /// From the held object's position to the point the pointer holds it by (world).
+  Vec2 grip_{};
+  /// Where the held object can go, the place it came from last, and the one offered.
+  std::vector<Vec2> places_;
+  std::size_t offered_ = 0;
+  /// Moved to an offered place last frame: the release follows this frame,
+  /// after the object's drag call has seen it there.
+  bool letting_go_ = false;
+  bool scanning_ = false;
+  double scan_clock_ = 0;
 };
 
 }  // namespace platform

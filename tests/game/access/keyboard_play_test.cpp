@@ -1,11 +1,14 @@
-// The way from the main menu into level 1 with the keys alone: the focus moves
-// by Tab and Enter presses. The focus never rests on anything a finger could
-// not use.
+// The way from the main menu into level 1 and through its trash with the keys
+// alone: by Tab, Enter and the arrows, and by scanning with Space alone. The
+// focus never rests on anything a finger could not use.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
+#include "game/levels/level_names.hpp"
+#include "game/tools/trash_levels.hpp"
 #include "platform/input/focus.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/physics/collider.hpp"
@@ -22,6 +25,25 @@ constexpr int kMaxTabs = 40;
 constexpr double kMenuSettle = 3.0;
 constexpr double kMaxLoading = 30.0;
 constexpr double kBinArrival = 4.0;
+constexpr double kMopButtonIn = 10.0;
+/// Carrying stops steering when the piece is this near the bin's middle.
+constexpr float kNearEnough = 0.1f;
+constexpr int kMaxCarryFrames = 600;
+/// Scanning: a target is reached within a few rounds of the scan.
+constexpr double kScanWait = 60.0;
+
+const game::TrashLevel& level_one() {
+  return game::trash_levels()[0];
+}
+
+platform::Vec2 middle_of_bin() {
+  const game::OpenRect& bin = level_one().bin;
+  return {(bin.x_min + bin.x_max) / 2, (bin.y_min + bin.y_max) / 2};
+}
+
+bool is_level_one_piece(const std::string& name) {
+  return name.rfind(level_one().prefix, 0) == 0 && name.size() > level_one().prefix.size();
+}
 
 class KeyboardPlay : public testing::Test {
  protected:
@@ -61,10 +83,82 @@ class KeyboardPlay : public testing::Test {
     return tab_to([&](const std::string& n) { return n == name; });
   }
 
+  bool piece_in_bin(int k) {
+    const GameObject& piece = game_.object(game::trash_piece_name(level_one(), k));
+    return piece.parent() != nullptr && piece.parent()->name() == "Basket";
+  }
+  bool all_trash_in_bin() {
+    for (int k = 1; k <= level_one().count; ++k) {
+      if (!piece_in_bin(k)) return false;
+    }
+    return true;
+  }
+  bool mop_stage_open() {
+    return game_.run_until(
+        [&] {
+          const auto* mop = game_.object(game::names::kMopButton).find<platform::TapButton>();
+          return mop != nullptr && mop->enabled();
+        },
+        kMopButtonIn);
+  }
+
+  /// Holds the arrow towards `goal` (the held piece's position) until the
+  /// game takes the piece from the pointer, or the frames run out.
+  void carry_to(platform::Vec2 goal) {
+    Key down = Key::None;
+    for (int frame = 0; frame < kMaxCarryFrames && focus().held() != nullptr; ++frame) {
+      const platform::Vec3 at = focus().held()->position();
+      const float dx = goal.x - at.x;
+      const float dy = goal.y - at.y;
+      Key want = Key::None;
+      if (std::abs(dx) > kNearEnough) {
+        want = dx > 0 ? Key::Right : Key::Left;
+      } else if (std::abs(dy) > kNearEnough) {
+        want = dy > 0 ? Key::Up : Key::Down;
+      }
+      if (want != down) {
+        if (down != Key::None) game_.key_up(down);
+        if (want != Key::None) game_.key_down(want);
+        down = want;
+      }
+      game_.step();
+    }
+    if (down != Key::None) game_.key_up(down);
+    game_.step();
+  }
+
+  /// Scanning: waits, checking every stop, until the focus rests on an object
+  /// `wanted` accepts, and presses Space.
+  bool space_on(const std::function<bool(const std::string&)>& wanted) {
+    const GameObject* last = nullptr;
+    const bool reached = game_.run_until(
+        [&] {
+          const GameObject* o = focus().focused();
+          if (o == nullptr || o == last) return false;
+          last = o;
+          expect_usable(*o);
+          return wanted(o->name());
+        },
+        kScanWait);
+    if (reached) game_.press_key(Key::Space);
+    return reached;
+  }
+  /// Scanning with a piece held: waits until the bin is offered, and presses Space.
+  bool space_at_bin() {
+    const bool offered = game_.run_until(
+        [&] {
+          const auto place = focus().offered_place();
+          return place && level_one().bin.contains(place->x, place->y);
+        },
+        kScanWait);
+    if (offered) game_.press_key(Key::Space);
+    return offered;
+  }
+
   test::GameHarness game_;
 };
 
-TEST_F(KeyboardPlay, MenuToLevelOneByTabAndEnter) {
+TEST_F(KeyboardPlay, MenuToLevelOneAndItsTrashByKeys) {
   game_.run_for(kMenuSettle);
   ASSERT_TRUE(tab_to("Play"));
   game_.press_key(Key::Enter);
@@ -80,8 +174,75 @@ TEST_F(KeyboardPlay, MenuToLevelOneByTabAndEnter) {
   ASSERT_TRUE(game_.run_until([&] { return game_.engine().scene() == 3; }, kMaxLoading));
 
   game_.run_for(kBinArrival);
-  // The trash is out and draggable: the focus reaches a piece.
-  EXPECT_TRUE(tab_to([](const std::string& n) { return n.size() == 2 && n[0] == 't'; }));
+  // Each piece: Tab to it, Enter picks it up, the arrows carry it into the bin.
+  for (int k = 1; k <= level_one().count; ++k) {
+    ASSERT_TRUE(tab_to(is_level_one_piece)) << "piece " << k;
+    game_.press_key(Key::Enter);
+    ASSERT_NE(focus().held(), nullptr);
+    carry_to(middle_of_bin());
+    EXPECT_EQ(focus().held(), nullptr);
+  }
+  EXPECT_TRUE(all_trash_in_bin());
+  EXPECT_TRUE(mop_stage_open());
+}
+
+TEST_F(KeyboardPlay, EnterPutsACarriedPieceDownWhereItIsAndItGoesHome) {
+  game_.load(3);
+  game_.run_for(kBinArrival);
+  ASSERT_TRUE(tab_to(is_level_one_piece));
+  GameObject* piece = focus().focused();
+  const platform::Vec3 home = piece->position();
+  game_.press_key(Key::Enter);
+  game_.press_key(Key::Left);
+  EXPECT_LT(piece->position().x, home.x);
+  game_.press_key(Key::Enter);
+  EXPECT_EQ(focus().held(), nullptr);
+  EXPECT_FLOAT_EQ(piece->position().x, home.x);
+}
+
+TEST_F(KeyboardPlay, ScanningWithSpaceAloneReachesLevelOneAndClearsItsTrash) {
+  focus().set_scanning(true);
+  game_.run_for(kMenuSettle);
+  ASSERT_TRUE(space_on([](const std::string& n) { return n == "Play"; }));
+  ASSERT_EQ(game_.engine().scene(), 1);
+  ASSERT_TRUE(space_on([](const std::string& n) {
+    EXPECT_TRUE(n == "LevelButton1" || n.rfind("LevelButton", 0) != 0) << n;
+    return n == "LevelButton1";
+  }));
+  ASSERT_TRUE(game_.run_until([&] { return game_.engine().scene() == 3; }, kMaxLoading));
+
+  for (int k = 1; k <= level_one().count; ++k) {
+    ASSERT_TRUE(space_on(is_level_one_piece)) << "piece " << k;
+    ASSERT_NE(focus().held(), nullptr);
+    ASSERT_TRUE(space_at_bin()) << "piece " << k;
+    game_.step();
+    EXPECT_EQ(focus().held(), nullptr);
+  }
+  EXPECT_TRUE(all_trash_in_bin());
+  EXPECT_TRUE(mop_stage_open());
+}
+
+TEST_F(KeyboardPlay, ScanningOffersThePlaceAPieceCameFromLast) {
+  focus().set_scanning(true);
+  game_.load(3);
+  game_.run_for(kBinArrival);
+  ASSERT_TRUE(space_on(is_level_one_piece));
+  GameObject* piece = focus().held();
+  ASSERT_NE(piece, nullptr);
+  const platform::Vec3 home = piece->position();
+  // The bin first, then home again.
+  ASSERT_TRUE(game_.run_until(
+      [&] {
+        const auto place = focus().offered_place();
+        return place && !level_one().bin.contains(place->x, place->y);
+      },
+      kScanWait));
+  EXPECT_FLOAT_EQ(focus().offered_place()->x, home.x);
+  game_.press_key(Key::Space);
+  game_.step();
+  EXPECT_EQ(focus().held(), nullptr);
+  EXPECT_TRUE(piece->parent() == nullptr || piece->parent()->name() != "Basket");
+  EXPECT_FLOAT_EQ(piece->position().x, home.x);
 }
 
 TEST_F(KeyboardPlay, ShiftTabGoesBackWrappingAround) {

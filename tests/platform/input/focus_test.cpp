@@ -1,0 +1,142 @@
+// The focus's order and its rule on small scenes made for it: reading order,
+// wrapping both ways, only what a finger could use now, and the places a
+// held object is offered while scanning.
+#include "platform/input/focus.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/behaviour.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/ui/buttons.hpp"
+#include "support/engine_harness.hpp"
+
+namespace {
+
+using Key = platform::InputEvent::Key;
+using platform::GameObject;
+using platform::Vec2;
+
+/// Dragged by the pointer, with the places it names.
+class Carried : public platform::Behaviour {
+ public:
+  [[nodiscard]] bool moves_with_pointer() const override { return true; }
+  [[nodiscard]] std::vector<Vec2> drop_places() const override { return places; }
+
+  std::vector<Vec2> places;
+};
+
+class FocusTest : public testing::Test {
+ protected:
+  /// A 1 x 1 object at `at`, drawn at `order`, with a collider.
+  GameObject& thing(const std::string& name, Vec2 at, int order = 0) {
+    GameObject& o = harness.engine().create_object(name);
+    o.set_position({at.x, at.y, 0});
+    o.add<platform::Collider>();
+    o.add<platform::Sprite>().sorting_order = order;
+    return o;
+  }
+  GameObject& button(const std::string& name, Vec2 at, int order = 0) {
+    GameObject& o = thing(name, at, order);
+    o.add<platform::TapButton>();
+    return o;
+  }
+
+  platform::Focus& focus() { return harness.engine().focus(); }
+  std::vector<std::string> order() {
+    std::vector<std::string> names;
+    for (const GameObject* o : focus().targets()) names.push_back(o->name());
+    return names;
+  }
+  std::string focused_name() {
+    const GameObject* o = focus().focused();
+    return o != nullptr ? o->name() : "";
+  }
+
+  test::EngineHarness harness;
+};
+
+TEST_F(FocusTest, ReadingOrderIsRowsTopToBottomEachLeftToRight) {
+  button("LowRight", {2, -2});
+  button("TopRight", {2, 2});
+  button("LowLeft", {-2, -2});
+  button("TopLeft", {-2, 2.2f});  // a little higher: still the top row
+  button("Middle", {0, 0});
+  EXPECT_EQ(order(),
+            (std::vector<std::string>{"TopLeft", "TopRight", "Middle", "LowLeft", "LowRight"}));
+}
+
+TEST_F(FocusTest, TabWrapsForwardAndShiftTabBackFromTheStart) {
+  button("A", {-2, 0});
+  button("B", {0, 0});
+  button("C", {2, 0});
+  const std::vector<std::pair<Key, bool>> keys = {
+      {Key::Tab, false}, {Key::Right, false}, {Key::Down, false}, {Key::Tab, false},
+      {Key::Up, false},  {Key::Left, false},  {Key::Tab, true}};
+  const std::vector<std::string> expected = {"A", "B", "C", "A", "C", "B", "A"};
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    harness.press_key(keys[i].first, keys[i].second);
+    EXPECT_EQ(focused_name(), expected[i]) << "key " << i;
+  }
+}
+
+TEST_F(FocusTest, OnlyWhatAFingerCouldUseNowIsATarget) {
+  button("Open", {-2, 0});
+  button("Off", {-1, 0}).get<platform::TapButton>().set_enabled(false);
+  button("Hidden", {0, 0}).set_active(false);
+  button("NoCollider", {1, 0}).get<platform::Collider>().set_enabled(false);
+  button("OutOfView", {100, 0});
+  thing("Plain", {2, 0});
+  harness.engine().create_object("Dragged").add<Carried>();
+  thing("Dragged2", {3, 0}).add<Carried>();
+  harness.step();
+  EXPECT_EQ(order(), (std::vector<std::string>{"Open", "Dragged2"}));
+}
+
+TEST_F(FocusTest, ADialogKeepsTheFocusInsideAndTheFocusLeavesWhatItCovers) {
+  button("Behind", {-1, 0});
+  button("Beside", {3, 0});
+  harness.press_key(Key::Tab);
+  ASSERT_EQ(focused_name(), "Behind");
+
+  GameObject& dialog = thing("Dialog", {0, 0}, 50);
+  dialog.get<platform::Collider>().size = {4, 4};
+  button("Ok", {0, -1}, 60);
+  button("Cancel", {1, -1}, 60);
+  // Under the dialog now: the ring goes, and Tab goes round the dialog's buttons alone.
+  EXPECT_EQ(focus().focused(), nullptr);
+  EXPECT_EQ(order(), (std::vector<std::string>{"Beside", "Ok", "Cancel"}));
+  dialog.get<platform::Collider>().size = {8, 8};
+  for (const char* expected : {"Ok", "Cancel", "Ok"}) {
+    harness.press_key(Key::Tab);
+    EXPECT_EQ(focused_name(), expected);
+  }
+}
+
+TEST_F(FocusTest, ScanningStepsByItselfAndOffersAHeldObjectsPlacesThenHome) {
+  button("First", {-2, 0});
+  GameObject& piece = thing("Piece", {0, 0});
+  piece.add<Carried>().places = {{2, 2}, {-2, -2}};
+  focus().set_scanning(true);
+  const int frames_per_scan = static_cast<int>(platform::Focus::kScanSeconds * 60) + 1;
+
+  harness.step(frames_per_scan);
+  EXPECT_EQ(focused_name(), "First");
+  harness.step(frames_per_scan);
+  ASSERT_EQ(focused_name(), "Piece");
+
+  harness.press_key(Key::Space);
+  ASSERT_EQ(focus().held(), &piece);
+  const std::vector<Vec2> offered = {{2, 2}, {-2, -2}, {0, 0}, {2, 2}};
+  for (const Vec2 place : offered) {
+    ASSERT_TRUE(focus().offered_place().has_value());
+    EXPECT_FLOAT_EQ(focus().offered_place()->x, place.x);
+    EXPECT_FLOAT_EQ(focus().offered_place()->y, place.y);
+    harness.step(frames_per_scan);
+  }
+}
+
+}  // namespace
