@@ -1,62 +1,32 @@
 // pool-cleanup: the game's one program. Opens the game window, or runs
 // headless for tests and tools (see the README for every flag).
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 
+#include "app/command_line.hpp"
 #include "game/content_check/check_content.hpp"
 #include "game/game.hpp"
-#include "platform/frontend/sdl/desktop_runner.hpp"
 #include "platform/frontend/headless_runner.hpp"
 #include "platform/frontend/run_options.hpp"
+#include "platform/frontend/sdl/desktop_runner.hpp"
 
 int main(int argc, char** argv) {
   CLI::App app{"Pool Cleanup: a children's game about cleaning a swimming pool"};
-  platform::RunOptions options;
-  options.content_dir = POOL_CONTENT_DIR;
-  bool headless = false;
-  bool check_content = false;
-  std::string size = "1280x720";
-
-  app.add_flag("--check-content", check_content,
-               "Check that the level scenes of --content hold what the game needs, then exit");
-  app.add_flag("--headless", headless,
-               "Run without a window, at a fixed step, as fast as possible");
-  app.add_option("--scene", options.scene, "Scene to start on (0 menu, 1 selection, 3-12 levels)")
-      ->check(CLI::Range(0, 12));
-  auto* seconds = app.add_option("--seconds", options.seconds, "Headless: game seconds to run")
-                      ->check(CLI::NonNegativeNumber);
-  app.add_option("--frames", options.frames, "Headless: frames to run")->excludes(seconds);
-  app.add_option("--fps", options.fps, "Headless: frames per game second")
-      ->check(CLI::Range(1, 1000));
-  app.add_option("--content", options.content_dir, "Content folder")->check(CLI::ExistingDirectory);
-  app.add_option("--log", options.log_file, "Write the platform log to this file");
-  app.add_option("--dump", options.dump_file, "Write the state as JSON to this file at exit");
-  app.add_option("--prefs", options.prefs_file,
-                 "Preference store file (default: memory when headless)");
-  app.add_option("--input", options.input_file, "Replay scripted input from this file")
-      ->check(CLI::ExistingFile);
-  app.add_option("--record", options.record_file, "Record the input received to this file");
-  app.add_flag("--autoplay", options.autoplay, "Let the built-in player play");
-  app.add_option("--seed", options.seed, "Seed of the random source");
-  app.add_option("--size", size, "View size in pixels, WxH (the window's size when not headless)");
-  app.add_option("--screenshot", options.screenshot_file,
-                 "Write the frame at --screenshot-at game seconds to this PNG file");
-  app.add_option("--screenshot-at", options.screenshot_at,
-                 "Game time of the screenshot, seconds (default 0)")
-      ->check(CLI::NonNegativeNumber);
-  app.add_option("--quit-after", options.quit_after,
-                 "Window: close it after this many real seconds")
-      ->check(CLI::NonNegativeNumber);
+  app::CommandLine line;
+  line.options.content_dir = POOL_CONTENT_DIR;
+  app::define_options(app, line);
   CLI11_PARSE(app, argc, argv);
-  if (check_content) return game::check_content(options.content_dir, std::cerr);
+  platform::RunOptions& options = line.options;
+  if (line.check_content) return game::check_content(options.content_dir, std::cerr);
 
-  if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 ||
+  if (std::sscanf(line.size.c_str(), "%dx%d", &options.width, &options.height) != 2 ||
       options.width <= 0 || options.height <= 0) {
     std::cerr << "pool-cleanup: --size must look like 1280x720\n";
     return 2;
   }
   const platform::GameHooks hooks = game::hooks();
-  if (headless) {
+  if (line.headless) {
     // A screenshot alone runs the game up to its moment.
     if (!options.screenshot_file.empty() && !options.seconds && !options.frames) {
       options.seconds = options.screenshot_at;

@@ -8,6 +8,29 @@
 
 namespace platform {
 
+namespace {
+
+/// Passes on only the lines below a level: the info half of a split echo.
+class BelowLevelSink final : public spdlog::sinks::sink {
+ public:
+  BelowLevelSink(spdlog::sink_ptr target, spdlog::level::level_enum below)
+      : target_(std::move(target)), below_(below) {}
+  void log(const spdlog::details::log_msg& message) override {
+    if (message.level < below_) target_->log(message);
+  }
+  void flush() override { target_->flush(); }
+  void set_pattern(const std::string& pattern) override { target_->set_pattern(pattern); }
+  void set_formatter(std::unique_ptr<spdlog::formatter> formatter) override {
+    target_->set_formatter(std::move(formatter));
+  }
+
+ private:
+  spdlog::sink_ptr target_;
+  spdlog::level::level_enum below_;
+};
+
+}  // namespace
+
 struct Log::Sinks {
   std::shared_ptr<spdlog::logger> logger;
 };
@@ -20,8 +43,20 @@ Log::Log(const Options& options)
   if (!options.file.empty()) {
     sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_st>(options.file, true));
   }
-  if (options.to_stderr) {
-    sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_st>());
+  switch (options.echo) {
+    case Echo::None:
+      break;
+    case Echo::StandardError:
+      sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_st>());
+      break;
+    case Echo::Split: {
+      auto infos = std::make_shared<spdlog::sinks::stdout_sink_st>();
+      auto errors = std::make_shared<spdlog::sinks::stderr_sink_st>();
+      errors->set_level(spdlog::level::err);
+      sinks.push_back(std::make_shared<BelowLevelSink>(infos, spdlog::level::err));
+      sinks.push_back(errors);
+      break;
+    }
   }
   sinks_->logger = std::make_shared<spdlog::logger>("pool", sinks.begin(), sinks.end());
   // No clock in the pattern: a headless run must write the same log every time.

@@ -13,9 +13,15 @@ namespace platform {
 /// keep every line in memory so tests can read what was written.
 class Log {
  public:
+  /// Where lines are echoed besides the file.
+  enum class Echo {
+    None,
+    StandardError,  ///< every line to standard error (a terminal)
+    Split,  ///< info lines to standard output, errors to standard error (a browser's console)
+  };
   struct Options {
-    std::string file;        ///< empty: no file
-    bool to_stderr = false;  ///< also echo to standard error
+    std::string file;  ///< empty: no file
+    Echo echo = Echo::None;
     bool keep_lines = true;  ///< remember lines for lines()
   };
 

@@ -1,7 +1,8 @@
 #include "platform/frontend/session.hpp"
 
+#include <cmath>
+
 #include "platform/audio/audio_backend.hpp"
-#include "platform/audio/sdl/mixer_audio.hpp"
 #include "platform/audio/sound_bank.hpp"
 #include "platform/content/content_error.hpp"
 #include "platform/core/engine.hpp"
@@ -10,35 +11,19 @@
 #include "platform/frontend/state_dump.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/prefs/preference_store.hpp"
-#include "platform/prefs/preferences_path.hpp"
-#include "platform/prefs/sqlite/sqlite_preference_store.hpp"
 #include "platform/render/sdl/screenshot.hpp"
 #include "platform/services/link_opener.hpp"
 
 namespace platform {
 
-Session::Session(const RunOptions& options, const GameHooks& hooks, Mode mode) : options_(options) {
+Session::Session(const RunOptions& options, const GameHooks& hooks, const SessionBackends& backends)
+    : options_(options) {
   log_ = std::make_unique<Log>(Log::Options{
-      .file = options.log_file.string(), .to_stderr = mode == Mode::Desktop, .keep_lines = false});
-  // Headless runs never touch the player's own progress unless told to.
-  if (!options.prefs_file.empty()) {
-    prefs_ = SqlitePreferenceStore::open(options.prefs_file, *log_);
-  } else if (mode == Mode::Desktop) {
-    prefs_ = SqlitePreferenceStore::open(default_preferences_path(), *log_);
-  } else {
-    prefs_ = std::make_unique<MemoryPreferenceStore>();
-  }
-  if (mode == Mode::Desktop) {
-    audio_ = MixerAudio::open(*log_);
-  } else {
-    audio_ = std::make_unique<SilentAudio>();
-  }
+      .file = options.log_file.string(), .echo = backends.log_echo, .keep_lines = false});
+  prefs_ = backends.prefs ? backends.prefs(*log_) : std::make_unique<MemoryPreferenceStore>();
+  audio_ = backends.audio ? backends.audio(*log_) : std::make_unique<SilentAudio>();
   sounds_ = std::make_unique<SoundBank>(options.content_dir, *audio_);
-  if (mode == Mode::Desktop) {
-    links_ = std::make_unique<SystemLinkOpener>(*log_);
-  } else {
-    links_ = std::make_unique<LoggingLinkOpener>(*log_);
-  }
+  links_ = backends.links ? backends.links(*log_) : std::make_unique<LoggingLinkOpener>(*log_);
 
   EngineConfig config{.content_dir = options.content_dir,
                       .seed = options.seed,
@@ -70,13 +55,17 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, Mode mode) :
 
 Session::~Session() = default;
 
-void Session::before_frame(double dt) {
+void Session::step(double dt, double real_dt) {
   const GameTime& t = engine_->time();
   if (player_) player_->feed(engine_->input(), engine_->camera(), t.frame + 1, t.time + dt);
   if (autoplayer_) autoplayer_->before_frame(*engine_);
+  const auto started = std::chrono::steady_clock::now();
+  engine_->step(dt, real_dt);
+  last_step_time_ = std::chrono::steady_clock::now() - started;
+  take_screenshot_if_due();
 }
 
-void Session::after_frame() {
+void Session::take_screenshot_if_due() {
   // Game time adds up a fixed step per frame, so allow for rounding when it
   // lands exactly on the moment asked for.
   constexpr double kTimeTolerance = 1e-6;
@@ -88,7 +77,7 @@ void Session::after_frame() {
 int Session::finish() {
   int code = 0;
   if (!options_.dump_file.empty() && !write_state_dump(*engine_, options_.dump_file)) code = 1;
-  after_frame();  // a run of no frames still shows its start at game time 0
+  take_screenshot_if_due();  // a run of no frames still shows its start at game time 0
   if (screenshot_due_) {
     log_->error("Screenshot: the run ended at game time " + std::to_string(engine_->time().time) +
                 " s, before " + std::to_string(options_.screenshot_at) + " s; nothing written");
@@ -97,6 +86,13 @@ int Session::finish() {
   if (screenshot_failed_) code = 1;
   log_->flush();
   return code;
+}
+
+std::optional<std::uint64_t> frames_asked_for(const RunOptions& options) {
+  if (options.seconds) {
+    return static_cast<std::uint64_t>(std::llround(*options.seconds * options.fps));
+  }
+  return options.frames;
 }
 
 }  // namespace platform

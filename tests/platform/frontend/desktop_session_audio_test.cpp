@@ -9,6 +9,7 @@
 
 #include "platform/audio/audio_backend.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/frontend/sdl/desktop_runner.hpp"
 #include "platform/frontend/session.hpp"
 #include "support/game_harness.hpp"
 #include "support/scratch_folder.hpp"
@@ -52,7 +53,7 @@ TEST(DesktopSessionAudio, OpensTheMixerAndPlaysTheGamesSounds) {
   RunOptions options;
   options.content_dir = content;
   options.prefs_file = scratch.path() / "prefs.sqlite3";
-  Session session(options, GameHooks{}, Session::Mode::Desktop);
+  Session session(options, GameHooks{}, desktop_backends(options));
   AudioBackend& audio = session.engine().audio();
   ASSERT_TRUE(audio.audible()) << "the desktop session runs silent on the dummy device";
   for (const char* sound : {"task", "click", "bgS"}) {
