@@ -59,7 +59,8 @@ Color read_color(const nlohmann::json& v, const Where& at, const std::string& fi
 void check_keys(const nlohmann::json& object, std::initializer_list<const char*> allowed,
                 const Where& at, const std::string& prefix) {
   if (!object.is_object()) at.fail(prefix, "expected an object, got " + object.dump());
-  for (const auto& [key, value] : object.items()) {
+  for (const auto& item : object.items()) {
+    const std::string& key = item.key();
     const bool known =
         std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
     if (!known) at.fail(prefix.empty() ? key : prefix + "." + key, "unknown field");

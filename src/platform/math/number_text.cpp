@@ -1,6 +1,8 @@
 #include "platform/math/number_text.hpp"
 
 #include <array>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -94,6 +96,23 @@ std::string shortest_number_text(float value) {
   const std::string as_fixed = fixed(d, std::fabs(value));
   const std::string as_scientific = scientific(d);
   return sign + (as_scientific.size() < as_fixed.size() ? as_scientific : as_fixed);
+}
+
+std::optional<double> number_in_text(std::string_view text) {
+  std::string_view unsigned_part = text;
+  if (unsigned_part.starts_with('-')) unsigned_part.remove_prefix(1);
+  // What strtod takes and from_chars does not.
+  if (unsigned_part.empty() || std::isspace(static_cast<unsigned char>(unsigned_part[0])) != 0 ||
+      unsigned_part[0] == '+' || unsigned_part[0] == '-' || unsigned_part.starts_with("0x") ||
+      unsigned_part.starts_with("0X")) {
+    return std::nullopt;
+  }
+  const std::string copy(text);
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(copy.c_str(), &end);
+  if (errno == ERANGE || end != copy.c_str() + copy.size()) return std::nullopt;
+  return value;
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -9,5 +11,10 @@ namespace platform {
 /// whichever is shorter, fixed on a tie. Here because the browser build's C++
 /// library has no floating-point to_chars.
 [[nodiscard]] std::string shortest_number_text(float value);
+
+/// The number the whole text spells, read as std::from_chars reads a double:
+/// no leading space or '+', no hexadecimal; none for anything else or a number
+/// out of range. Here for the same reason.
+[[nodiscard]] std::optional<double> number_in_text(std::string_view text);
 
 }  // namespace platform

@@ -1,6 +1,6 @@
-// The shortest number text must read exactly as std::to_chars writes a float
-// (the browser build's library has no floating-point to_chars to compare with,
-// so this build compares for both).
+// Number texts written and read exactly as std::to_chars and std::from_chars
+// do (the browser build's library has neither for floating point, so this
+// build compares for both).
 #include "platform/math/number_text.hpp"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -57,6 +59,22 @@ TEST(ShortestNumberText, AgreesWithToCharsOnPowersOfTwoAndRandomFloats) {
     if (!std::isfinite(value)) continue;
     ASSERT_EQ(platform::shortest_number_text(value), to_chars_text(value))
         << std::bit_cast<std::uint32_t>(value);
+  }
+}
+
+TEST(NumberInText, ReadsWhatFromCharsReads) {
+  for (const char* text :
+       {"440", "-2.5", "0.25", "1e3",  "1E-3", ".5",    "5.",  "inf", "-nan", "0",  "",
+        " 1",  "+1",   "1 ",   "0x10", "1e",   "1e400", "--1", "-",   "abc",  "3:2"}) {
+    const std::string_view view = text;
+    double expected = 0;
+    const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), expected);
+    const bool reads = error == std::errc() && end == view.data() + view.size();
+    const std::optional<double> read = platform::number_in_text(view);
+    ASSERT_EQ(read.has_value(), reads) << "'" << text << "'";
+    if (reads && !std::isnan(expected)) {
+      EXPECT_EQ(*read, expected) << "'" << text << "'";
+    }
   }
 }
 

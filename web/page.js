@@ -1,0 +1,244 @@
+// The page around the game's canvas: loads the program with a progress bar,
+// answers the game's questions (Module.poolPage, see page_bridge.hpp), turns
+// the browser's back gesture into the game's back key, asks for full screen
+// and landscape on the first tap, shows the pictures for "turn me", the end
+// and a failure, keeps the game for offline play (service-worker.js), and
+// offers window.poolCleanup to tests and to pages that embed the game.
+"use strict";
+
+(function () {
+  const PROGRAM = "pool-cleanup";
+  /// A link opens only this soon after a tap (the game acts on the frame after it).
+  const LINK_AFTER_TAP_MS = 1000;
+  const HISTORY_GUARD = "pool-cleanup";
+
+  const element = (id) => document.getElementById(id);
+  const canvas = element("canvas");
+  const layers = ["loading", "turn", "end", "failure"];
+
+  function show(layer) {
+    for (const name of layers) element(name).hidden = name !== layer;
+  }
+
+  // --- window.poolCleanup -------------------------------------------------------------
+
+  let running = false;
+  let settleReady;
+  let failReady;
+  const ready = new Promise((resolve, reject) => {
+    settleReady = resolve;
+    failReady = reject;
+  });
+  // Nobody may wait for it; a page that does still sees the failure.
+  ready.catch(() => {});
+
+  const text = (pointer) => Module.UTF8ToString(pointer);
+  window.poolCleanup = {
+    /// Resolves once the first frame is on the canvas; rejects when the game cannot run.
+    ready,
+    /// The state as the JSON text of the program's --dump; null when no game runs.
+    dump: () => (running ? text(Module._pool_cleanup_dump()) : null),
+    /// The scene loaded now; -1 when no game runs.
+    scene: () => (running ? Module._pool_cleanup_scene() : -1),
+    /// {frames, step_seconds}: frames stepped so far and the time their engine steps took.
+    stats: () => (running ? JSON.parse(text(Module._pool_cleanup_stats())) : null),
+  };
+
+  // --- Failures ------------------------------------------------------------------------
+
+  function fail(sentence, canRetry) {
+    running = false;
+    element("failure-text").textContent = sentence;
+    element("retry").hidden = !canRetry;
+    show("failure");
+    failReady(new Error(sentence));
+  }
+  element("retry").addEventListener("click", () => location.reload());
+
+  // --- Taps: full screen, landscape, sound, the history entry, links --------------------
+
+  let lastTapAt = -Infinity;
+  let guarding = false;
+
+  function onFirstTap() {
+    const page = document.documentElement;
+    if (!document.fullscreenElement && page.requestFullscreen) {
+      page
+        .requestFullscreen({ navigationUI: "hide" })
+        .then(() => (screen.orientation && screen.orientation.lock ? screen.orientation.lock("landscape") : null))
+        .catch(() => {}); // not allowed here: the "turn me" picture covers the upright case
+    }
+    // Browsers start sound only after a gesture; the game has been silent until now.
+    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state === "suspended") audio.resume().catch(() => {});
+    // An entry made on a tap is one the back button stops at (see onBack).
+    if (!history.state || history.state.guard !== HISTORY_GUARD) {
+      history.pushState({ guard: HISTORY_GUARD }, "");
+    }
+    guarding = true;
+  }
+  window.addEventListener("pointerdown", onFirstTap, { capture: true, once: true });
+  window.addEventListener("pointerup", () => (lastTapAt = performance.now()), { capture: true });
+  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+
+  // The back gesture leaves the entry the page added: the game gets its back
+  // key and the entry comes back, so the page is only left from the end picture.
+  let backPresses = 0;
+  function onBack() {
+    if (!running || !guarding) return;
+    backPresses += 1;
+    history.pushState({ guard: HISTORY_GUARD }, "");
+  }
+  window.addEventListener("popstate", onBack);
+
+  function openLink(url) {
+    if (performance.now() - lastTapAt > LINK_AFTER_TAP_MS) return false;
+    let address;
+    try {
+      address = new URL(url);
+    } catch (error) {
+      return false;
+    }
+    // Only web pages: the address comes from the game, never a script to run.
+    if (address.protocol !== "https:" && address.protocol !== "http:") return false;
+    window.open(address.href, "_blank", "noopener");
+    return true;
+  }
+
+  // --- Upright devices -------------------------------------------------------------------
+
+  const upright = window.matchMedia("(orientation: portrait)");
+  const touchScreen = window.matchMedia("(any-pointer: coarse)");
+  function waitingForLandscape() {
+    return upright.matches && touchScreen.matches;
+  }
+  function followOrientation() {
+    if (!running) return;
+    show(waitingForLandscape() ? "turn" : null);
+  }
+  upright.addEventListener("change", followOrientation);
+  touchScreen.addEventListener("change", followOrientation);
+
+  // --- What the game asks of the page (page_bridge.cpp) ----------------------------------
+
+  const poolPage = {
+    waitingForLandscape,
+    takeBackPresses() {
+      const presses = backPresses;
+      backPresses = 0;
+      return presses;
+    },
+    openLink,
+    firstFrameDrawn() {
+      running = true;
+      followOrientation();
+      settleReady();
+      keepForOffline();
+    },
+    showEnd() {
+      running = false;
+      canvas.hidden = true;
+      show("end");
+    },
+    showFailure() {
+      fail("The game could not start.", true);
+    },
+  };
+  element("replay").addEventListener("click", () => location.reload());
+
+  // --- Offline -----------------------------------------------------------------------------
+
+  function keepForOffline() {
+    if ("serviceWorker" in navigator && window.isSecureContext) {
+      navigator.serviceWorker.register("service-worker.js").catch((error) => {
+        console.warn("Pool Cleanup: offline play is not available:", error.message);
+      });
+    }
+  }
+
+  // --- Loading -----------------------------------------------------------------------------
+
+  function showProgress(fraction) {
+    const percent = Math.round(Math.min(Math.max(fraction, 0), 1) * 100);
+    element("progress-fill").style.width = percent + "%";
+    element("progress").setAttribute("aria-valuenow", String(percent));
+  }
+
+  /// The file's bytes, counting them as they arrive.
+  async function download(url, onBytes) {
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(url + ": " + response.status);
+    if (!response.body || !response.body.getReader) {
+      const whole = await response.arrayBuffer();
+      onBytes(whole.byteLength);
+      return new Uint8Array(whole);
+    }
+    const reader = response.body.getReader();
+    const chunks = [];
+    let length = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      chunks.push(value);
+      length += value.length;
+      onBytes(value.length);
+    }
+    const bytes = new Uint8Array(length);
+    let at = 0;
+    for (const chunk of chunks) {
+      bytes.set(chunk, at);
+      at += chunk.length;
+    }
+    return bytes;
+  }
+
+  async function load() {
+    if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+      fail("This browser cannot run the game.", false);
+      return;
+    }
+    show("loading");
+    let files;
+    try {
+      const listing = await fetch("files.json", { cache: "no-cache" });
+      if (!listing.ok) throw new Error("files.json: " + listing.status);
+      files = (await listing.json()).files;
+    } catch (error) {
+      console.error("Pool Cleanup:", error.message);
+      fail("The game could not be loaded. Check the connection and try again.", true);
+      return;
+    }
+    // Each file by its content's hash: a new build is a new address, which the
+    // offline copy (service-worker.js) keeps beside the page.
+    const names = [PROGRAM + ".js", PROGRAM + ".wasm", PROGRAM + ".data"];
+    const total = names.reduce((sum, name) => sum + files[name].bytes, 0);
+    let received = 0;
+    const count = (bytes) => showProgress((received += bytes) / total);
+    let script;
+    let wasm;
+    let data;
+    try {
+      [script, wasm, data] = await Promise.all(
+        names.map((name) => download(name + "?v=" + files[name].hash, count)),
+      );
+    } catch (error) {
+      console.error("Pool Cleanup:", error.message);
+      fail("The game could not be loaded. Check the connection and try again.", true);
+      return;
+    }
+    window.Module = {
+      canvas,
+      poolPage,
+      wasmBinary: wasm,
+      getPreloadedPackage: () => data.buffer,
+      print: (line) => console.log(line),
+      printErr: (line) => console.error(line),
+      onAbort: () => fail("The game stopped.", true),
+    };
+    const program = document.createElement("script");
+    program.textContent = new TextDecoder().decode(script);
+    document.body.appendChild(program);
+  }
+
+  load();
+})();
