@@ -33,8 +33,20 @@
   ready.catch(() => {});
 
   const text = (pointer) => Module.UTF8ToString(pointer);
+  /// Calls `exported` with a copy of `argument` in the program's memory.
+  function withText(argument, exported) {
+    const size = new TextEncoder().encode(argument).length + 1;
+    const copy = Module._malloc(size);
+    try {
+      Module.stringToUTF8(argument, copy, size);
+      return text(exported(copy));
+    } finally {
+      Module._free(copy);
+    }
+  }
   window.poolCleanup = {
-    /// Resolves once the first frame is on the canvas; rejects when the game cannot run.
+    /// Resolves once the first frame is on the canvas, with its time in milliseconds
+    /// since the page was opened; rejects when the game cannot run.
     ready,
     /// The state as the JSON text of the program's --dump; null when no game runs.
     dump: () => (running ? text(Module._pool_cleanup_dump()) : null),
@@ -42,6 +54,11 @@
     scene: () => (running ? Module._pool_cleanup_scene() : -1),
     /// {frames, step_seconds}: frames stepped so far and the time their engine steps took.
     stats: () => (running ? JSON.parse(text(Module._pool_cleanup_stats())) : null),
+    /// Runs `frames` frames back to back without drawing (a benchmark of the
+    /// engine's step); the seconds their steps took.
+    benchmarkSteps: (frames) => (running ? Module._pool_cleanup_run_frames(frames) : null),
+    /// {x, y}: where the named object is, in pixels of the game's view; null when not found.
+    viewPosition: (name) => (running ? JSON.parse(withText(name, Module._pool_cleanup_view_position)) : null),
   };
 
   // --- Failures ------------------------------------------------------------------------
@@ -91,33 +108,24 @@
   }
   window.addEventListener("popstate", onBack);
 
+  // The new tab gets no handle on the game's page (noopener).
   function openLink(url) {
     if (performance.now() - lastTapAt > LINK_AFTER_TAP_MS) return false;
-    let address;
-    try {
-      address = new URL(url);
-    } catch (error) {
-      return false;
-    }
-    // Only web pages: the address comes from the game, never a script to run.
-    if (address.protocol !== "https:" && address.protocol !== "http:") return false;
-    window.open(address.href, "_blank", "noopener");
+    window.open(url, "_blank", "noopener");
     return true;
   }
 
   // --- Upright devices -------------------------------------------------------------------
 
+  // Asked by the game every frame: the picture follows the answer.
   const upright = window.matchMedia("(orientation: portrait)");
   const touchScreen = window.matchMedia("(any-pointer: coarse)");
+  let firstFrameDrawn = false;
   function waitingForLandscape() {
-    return upright.matches && touchScreen.matches;
+    const waiting = upright.matches && touchScreen.matches;
+    show(waiting ? "turn" : firstFrameDrawn ? null : "loading");
+    return waiting;
   }
-  function followOrientation() {
-    if (!running) return;
-    show(waitingForLandscape() ? "turn" : null);
-  }
-  upright.addEventListener("change", followOrientation);
-  touchScreen.addEventListener("change", followOrientation);
 
   // --- What the game asks of the page (page_bridge.cpp) ----------------------------------
 
@@ -129,10 +137,13 @@
       return presses;
     },
     openLink,
-    firstFrameDrawn() {
+    gameStarted() {
       running = true;
-      followOrientation();
-      settleReady();
+    },
+    firstFrameDrawn() {
+      firstFrameDrawn = true;
+      show(null);
+      settleReady(performance.now());
       keepForOffline();
     },
     showEnd() {

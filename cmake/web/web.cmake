@@ -38,6 +38,10 @@ set(POOL_COMMAND_LINE_LIBRARY pool_web_headers)
 set(POOL_CONTENT_DIR "/content")
 set(POOL_LEFT_OUT_SOURCES
     "src/platform/(prefs/sqlite/|frontend/headless_runner\\.cpp|frontend/sdl/desktop_runner\\.cpp)|src/app/main\\.cpp")
+# The game catches exceptions (malformed content, a bad query parameter):
+# emscripten leaves catching out unless asked, and a throw would abort.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
 # libc++ 13 has coroutines only as <experimental/coroutine> (see routine.hpp).
 list(APPEND POOL_WARNINGS -Wno-deprecated-experimental-coroutine)
 

@@ -20,7 +20,12 @@ export async function serveSite(root) {
     bytesSent: 0,
     requests: [],
     url: "",
-    close: () => new Promise((resolve) => server.close(resolve)),
+    /// Stops serving at once: open connections too, as a server gone away.
+    close: () =>
+      new Promise((resolve) => {
+        server.close(resolve);
+        server.closeAllConnections();
+      }),
   };
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
@@ -42,7 +47,6 @@ export async function serveSite(root) {
     site.bytesSent += size;
     createReadStream(file).pipe(response);
   });
-  server.keepAliveTimeout = 1;
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   site.url = `http://127.0.0.1:${server.address().port}/`;
   site.server = server;

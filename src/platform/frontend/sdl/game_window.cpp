@@ -196,8 +196,12 @@ bool GameWindow::run_frame(double dt, double real_dt) {
   return true;
 }
 
-bool GameWindow::skip_frame() {
-  return parts_->poll_events(measure(parts_->window.get(), parts_->sdl_renderer.get()), false);
+bool GameWindow::hold_frame() {
+  const Layout layout = measure(parts_->window.get(), parts_->sdl_renderer.get());
+  parts_->session->engine().camera().set_screen_size(layout.view.width, layout.view.height);
+  if (!parts_->poll_events(layout, false)) return false;
+  parts_->draw(layout.view);
+  return true;
 }
 
 double game_step(double real_dt) {

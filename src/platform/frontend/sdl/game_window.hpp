@@ -32,9 +32,10 @@ class GameWindow {
   /// after the last. False once the window was closed or the game quit; that
   /// frame is not drawn.
   bool run_frame(double dt, double real_dt);
-  /// A frame in which the game waits: the window's events are dropped and
-  /// nothing moves or is drawn. False once the window was closed.
-  bool skip_frame();
+  /// A frame in which the game holds still: the window's events are dropped,
+  /// nothing moves, and the last frame is drawn again to fit the window.
+  /// False once the window was closed.
+  bool hold_frame();
 
  private:
   struct Parts;

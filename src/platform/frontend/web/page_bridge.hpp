@@ -23,6 +23,9 @@ namespace platform::page {
 /// Opens a web address in a new tab with no link back to the game, and only
 /// if the player tapped just now; false when it was not opened.
 bool open_link(std::string_view url);
+/// The game runs (window.poolCleanup answers from now on); its first frame
+/// may still wait for the device to be turned.
+void game_started();
 /// The first frame is on the canvas: the page drops its progress bar and
 /// resolves window.poolCleanup.ready.
 void first_frame_drawn();

@@ -40,8 +40,10 @@ double now_seconds() {
 class PageGame {
  public:
   PageGame(std::unique_ptr<GameWindow> window, const PageOptions& options)
-      : window_(std::move(window)), frame_limit_(frames_asked_for(options.run)) {
-    if (options.fixed_step) fixed_step_ = 1.0 / options.run.fps;
+      : window_(std::move(window)),
+        run_step_(1.0 / options.run.fps),
+        frame_limit_(frames_asked_for(options.run)) {
+    if (options.fixed_step) fixed_step_ = run_step_;
   }
 
   /// Runs one browser frame; false once the game has quit.
@@ -49,8 +51,10 @@ class PageGame {
     const double now = now_seconds();
     const double real_dt = now - last_frame_;
     last_frame_ = now;
+    // Asked every frame: the page's "turn me" picture follows the answer.
+    const bool waiting = page::waiting_for_landscape();
     const bool holding = frame_limit_ && stats_.frames >= *frame_limit_;
-    if (holding || page::waiting_for_landscape()) return window_->skip_frame();
+    if (waiting || holding) return window_->hold_frame();
     press_back_key(page::take_back_presses());
     const double dt = fixed_step_ ? *fixed_step_ : game_step(real_dt);
     if (!window_->run_frame(dt, real_dt)) return false;
@@ -58,6 +62,18 @@ class PageGame {
     stats_.step_seconds += window_->session().last_step_time().count();
     if (stats_.frames == 1) page::first_frame_drawn();
     return true;
+  }
+
+  /// Runs `frames` frames back to back, without drawing, at the run's step;
+  /// returns the time their engine steps took (a benchmark of the step).
+  double run_frames(std::uint64_t frames) {
+    Session& session = window_->session();
+    double seconds = 0;
+    for (std::uint64_t i = 0; i < frames && !engine().display().quit_requested(); ++i) {
+      session.step(run_step_, run_step_);
+      seconds += session.last_step_time().count();
+    }
+    return seconds;
   }
 
   void finish() { window_->session().finish(); }
@@ -75,6 +91,7 @@ class PageGame {
   }
 
   std::unique_ptr<GameWindow> window_;
+  double run_step_;
   std::optional<double> fixed_step_;
   std::optional<std::uint64_t> frame_limit_;
   double last_frame_ = now_seconds();
@@ -112,6 +129,7 @@ void start_in_page(const PageOptions& options, const GameHooks& hooks) {
       return;
     }
     page_game() = std::make_unique<PageGame>(std::move(game_window), options);
+    page::game_started();
   } catch (const ContentError& e) {
     std::cerr << "pool-cleanup: " << e.what() << '\n';
     page::show_failure();
@@ -123,6 +141,11 @@ void start_in_page(const PageOptions& options, const GameHooks& hooks) {
 Engine* page_engine() {
   const std::unique_ptr<PageGame>& game = page_game();
   return game ? &game->engine() : nullptr;
+}
+
+double run_page_frames(std::uint64_t frames) {
+  const std::unique_ptr<PageGame>& game = page_game();
+  return game ? game->run_frames(frames) : 0;
 }
 
 PageFrameStats page_frame_stats() {

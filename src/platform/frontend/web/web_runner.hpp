@@ -34,4 +34,10 @@ struct PageFrameStats {
 };
 [[nodiscard]] PageFrameStats page_frame_stats();
 
+/// Runs `frames` frames of the game in the page back to back, without drawing,
+/// at 1/run.fps game seconds each; returns the time their engine steps took.
+/// A benchmark of the step with nothing else between the steps, as the
+/// native benchmark runs them.
+double run_page_frames(std::uint64_t frames);
+
 }  // namespace platform

@@ -7,7 +7,9 @@
 
 // localStorage writes are synchronous: a value is stored when setItem returns.
 
-// NOLINTBEGIN: JavaScript bodies, not C++
+// JavaScript bodies, not C++: kept from the C++ formatter and linter.
+// clang-format off
+// NOLINTBEGIN
 EM_JS(int, pool_storage_usable, (const char* probe), {
   try {
     const key = UTF8ToString(probe);
@@ -25,7 +27,7 @@ EM_JS(char*, pool_storage_read, (const char* key), {
     text = localStorage.getItem(UTF8ToString(key));
   } catch (e) {
   }
-  if (text == = null) return 0;
+  if (text === null) return 0;
   const size = lengthBytesUTF8(text) + 1;
   const copy = _malloc(size);
   stringToUTF8(text, copy, size);
@@ -41,6 +43,7 @@ EM_JS(int, pool_storage_write, (const char* key, const char* text), {
   }
 });
 // NOLINTEND
+// clang-format on
 
 namespace platform {
 namespace {

@@ -1,0 +1,82 @@
+// Figures of the page, printed beside the native ones (README, "Play on a
+// phone or tablet"): no timed assertions, the machine's load decides them.
+import { describe, it } from "node:test";
+import { setTimeout as sleep } from "node:timers/promises";
+
+import { newGamePage, openGame } from "./support/game.mjs";
+import { nativeLevelOneStep, siteDir } from "./support/native.mjs";
+import { serveSite } from "./support/server.mjs";
+import { sharedBrowser, sharedSite } from "./support/suite.mjs";
+
+const MEGABYTE = 1e6;
+/// The built-in player's level 1, in real time: warm-up, then the measure.
+const WARM_UP_MS = 3000;
+const MEASURE_MS = 10000;
+/// Level 1 from its start to the selection after it, as the native benchmark.
+const BENCHMARK_FRAMES = 3600;
+const BENCHMARK_RUNS = 3;
+
+describe("performance", () => {
+  it("measures the first visit: first frame and bytes downloaded", async (t) => {
+    const site = await serveSite(siteDir);
+    const game = await newGamePage(await sharedBrowser());
+    try {
+      await game.page.goto(site.url);
+      const firstFrameMs = await game.page.evaluate(() => window.poolCleanup.ready);
+      // The offline copy is part of the first visit's download.
+      await game.page.evaluate(() => navigator.serviceWorker.ready);
+      t.diagnostic(`first frame ${firstFrameMs.toFixed(0)} ms after navigation (goal: at most 1500)`);
+      t.diagnostic(`first visit downloads ${(site.bytesSent / MEGABYTE).toFixed(2)} MB (goal: at most 6)`);
+    } finally {
+      await game.close();
+      await site.close();
+    }
+  });
+
+  it("measures the frame rate and the step while the built-in player plays level 1", async (t) => {
+    const site = await sharedSite();
+    const game = await newGamePage(await sharedBrowser());
+    try {
+      await openGame(game.page, site.url + "?scene=3&autoplay");
+      await sleep(WARM_UP_MS);
+      const sample = () =>
+        game.page.evaluate(() => ({ at: performance.now(), ...window.poolCleanup.stats() }));
+      const start = await sample();
+      await sleep(MEASURE_MS);
+      const end = await sample();
+      const frames = end.frames - start.frames;
+      const fps = (frames * 1000) / (end.at - start.at);
+      const stepUs = ((end.step_seconds - start.step_seconds) / frames) * 1e6;
+      t.diagnostic(`${fps.toFixed(1)} frames per second at 1280x720 (goal: 60)`);
+      t.diagnostic(`engine step during play: ${stepUs.toFixed(1)} µs a frame`);
+    } finally {
+      await game.close();
+    }
+  });
+
+  it("compares the WebAssembly engine step with the native one on level 1", async (t) => {
+    const site = await sharedSite();
+    const game = await newGamePage(await sharedBrowser());
+    const steps = [];
+    try {
+      // One more run than measured: the first lets the browser optimise the code.
+      for (let run = 0; run <= BENCHMARK_RUNS; run++) {
+        await openGame(game.page, site.url + "?scene=3&autoplay&fps=60&frames=1");
+        const seconds = await game.page.evaluate(
+          (frames) => window.poolCleanup.benchmarkSteps(frames),
+          BENCHMARK_FRAMES - 1,
+        );
+        if (run > 0) steps.push(seconds / (BENCHMARK_FRAMES - 1));
+      }
+    } finally {
+      await game.close();
+    }
+    steps.sort((a, b) => a - b);
+    const wasm = steps[Math.floor(steps.length / 2)];
+    const native = await nativeLevelOneStep();
+    t.diagnostic(
+      `engine step, level 1 with the built-in player: ${(wasm * 1e6).toFixed(2)} µs in WebAssembly, ` +
+        `${(native * 1e6).toFixed(2)} µs native: ${(wasm / native).toFixed(1)}x (goal: at most 3x)`,
+    );
+  });
+});
