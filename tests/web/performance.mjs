@@ -1,10 +1,12 @@
 // Figures of the page, printed beside the native ones (README, "Play on a
 // phone or tablet"): no timed assertions, the machine's load decides them.
-import { describe, it } from "node:test";
+import { writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, describe, it } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 
 import { newGamePage, openGame } from "./support/game.mjs";
-import { nativeLevelOneStep, siteDir } from "./support/native.mjs";
+import { nativeBuild, nativeLevelOneStep, siteDir } from "./support/native.mjs";
 import { serveSite } from "./support/server.mjs";
 import { sharedBrowser, sharedSite } from "./support/suite.mjs";
 
@@ -16,7 +18,20 @@ const MEASURE_MS = 10000;
 const BENCHMARK_FRAMES = 3600;
 const BENCHMARK_RUNS = 3;
 
+/// The figures, also written beside the desktop build for ./test to print
+/// (ctest shows a passing test's output only when asked).
+const figures = [];
+function report(t, line) {
+  t.diagnostic(line);
+  figures.push(line);
+}
+
 describe("performance", () => {
+  after(() => {
+    const text = ["Browser build, headless chromium:", ...figures].join("\n  ");
+    writeFileSync(join(nativeBuild, "web-performance.txt"), text + "\n");
+  });
+
   it("measures the first visit: first frame and bytes downloaded", async (t) => {
     const site = await serveSite(siteDir);
     const game = await newGamePage(await sharedBrowser());
@@ -25,8 +40,8 @@ describe("performance", () => {
       const firstFrameMs = await game.page.evaluate(() => window.poolCleanup.ready);
       // The offline copy is part of the first visit's download.
       await game.page.evaluate(() => navigator.serviceWorker.ready);
-      t.diagnostic(`first frame ${firstFrameMs.toFixed(0)} ms after navigation (goal: at most 1500)`);
-      t.diagnostic(`first visit downloads ${(site.bytesSent / MEGABYTE).toFixed(2)} MB (goal: at most 6)`);
+      report(t, `first frame ${firstFrameMs.toFixed(0)} ms after navigation (goal: at most 1500)`);
+      report(t, `first visit downloads ${(site.bytesSent / MEGABYTE).toFixed(2)} MB (goal: at most 6)`);
     } finally {
       await game.close();
       await site.close();
@@ -47,8 +62,8 @@ describe("performance", () => {
       const frames = end.frames - start.frames;
       const fps = (frames * 1000) / (end.at - start.at);
       const stepUs = ((end.step_seconds - start.step_seconds) / frames) * 1e6;
-      t.diagnostic(`${fps.toFixed(1)} frames per second at 1280x720 (goal: 60)`);
-      t.diagnostic(`engine step during play: ${stepUs.toFixed(1)} µs a frame`);
+      report(t, `${fps.toFixed(1)} frames per second at 1280x720 (goal: 60)`);
+      report(t, `engine step during play: ${stepUs.toFixed(1)} µs a frame`);
     } finally {
       await game.close();
     }
@@ -74,9 +89,10 @@ describe("performance", () => {
     steps.sort((a, b) => a - b);
     const wasm = steps[Math.floor(steps.length / 2)];
     const native = await nativeLevelOneStep();
-    t.diagnostic(
-      `engine step, level 1 with the built-in player: ${(wasm * 1e6).toFixed(2)} µs in WebAssembly, ` +
-        `${(native * 1e6).toFixed(2)} µs native: ${(wasm / native).toFixed(1)}x (goal: at most 3x)`,
-    );
+    const compared = native
+      ? `${(native * 1e6).toFixed(2)} µs native: ${(wasm / native).toFixed(1)}x (goal: at most 3x)`
+      : "no native figure (the desktop build has no benchmarks)";
+    const inWasm = `${(wasm * 1e6).toFixed(2)} µs in WebAssembly`;
+    report(t, `engine step, level 1 with the built-in player: ${inWasm}, ${compared}`);
   });
 });

@@ -1,7 +1,7 @@
 // The native program and benchmark of the desktop build, for the figures the
 // browser's are compared with.
 import { execFile } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -48,8 +48,10 @@ export async function nativeScreenshot(args) {
   }
 }
 
-/// Seconds per step of the native benchmark of level 1 with the built-in player.
+/// Seconds per step of the native benchmark of level 1 with the built-in
+/// player; none when the desktop build has no benchmarks.
 export async function nativeLevelOneStep() {
+  if (!existsSync(join(nativeBuild, "pool_bench"))) return null;
   const { stdout } = await run(
     join(nativeBuild, "pool_bench"),
     ["--benchmark_filter=BM_LevelOneAutoplayStep", "--benchmark_format=json"],
