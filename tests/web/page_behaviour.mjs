@@ -1,7 +1,7 @@
 // What the page adds around the game: the query string as the command line,
-// the back gesture as the back key, the end picture, links, the "turn me"
-// picture, full screen on the first tap, the progress store's troubles and
-// the pictures shown when the game cannot run.
+// the back gesture as the back key, the end picture, sound from the first
+// tap, links, the "turn me" picture, full screen on the first tap, the
+// progress store's troubles and the pictures shown when the game cannot run.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
@@ -19,6 +19,7 @@ import {
   waitForTime,
   waitUntil,
 } from "./support/game.mjs";
+import { launchBrowser } from "./support/browser.mjs";
 import { sharedBrowser, sharedSite } from "./support/suite.mjs";
 
 /// A point of the main menu's sky, where a tap reaches no control.
@@ -26,6 +27,10 @@ const EMPTY_SKY = { x: 640, y: 40 };
 /// Where the exit dialog "pop" rests while parked, and where it flies to.
 const DIALOG_PARKED_X = 10.6;
 const DIALOG_SHOWN_X = 0.7;
+
+async function dialogX(page) {
+  return object(await dump(page), "pop").position[0];
+}
 
 /// Runs `body` with a page of its own, closed afterwards.
 async function withPage(body, options) {
@@ -51,31 +56,75 @@ describe("the page", () => {
       }
     }));
 
-  it("turns the browser's back gesture into the back key, ends on a picture and replays from it", () =>
+  /// The ways a player asks the main menu for its exit dialog.
+  const BACK_KEYS = [
+    { way: "the browser's back button", press: (page) => page.goBack() },
+    { way: "Escape", press: (page) => page.keyboard.press("Escape") },
+  ];
+  for (const back of BACK_KEYS) {
+    it(`raises the exit dialog with ${back.way}, and the page stays`, () =>
+      withPage(async (game, site) => {
+        const { page } = game;
+        await openGame(page, site.url);
+        await waitForTime(page, 2);
+        await tapAt(page, EMPTY_SKY.x, EMPTY_SKY.y);
+        await back.press(page);
+        await waitUntil("the exit dialog", async () => (await dialogX(page)) < DIALOG_PARKED_X - 1);
+        assert.equal(await page.evaluate(() => history.state && history.state.guard), "pool-cleanup",
+                     "the page keeps its history entry");
+        assert.equal(await page.evaluate(() => window.poolCleanup.scene()), 0);
+        assert.deepEqual(game.errors, []);
+      }));
+  }
+
+  it("ends on a calm picture after the exit dialog's Yes, and replays from it", () =>
     withPage(async (game, site) => {
       const { page } = game;
       await openGame(page, site.url);
       await waitForTime(page, 2);
-      await tapAt(page, EMPTY_SKY.x, EMPTY_SKY.y);
-      await page.goBack();
-      const dialogX = async () => object(await dump(page), "pop").position[0];
-      await waitUntil("the exit dialog", async () => (await dialogX()) < DIALOG_PARKED_X - 1);
-      assert.equal(await page.evaluate(() => history.state && history.state.guard), "pool-cleanup",
-                   "the page keeps its history entry");
-      await waitUntil("the dialog to settle", async () => Math.abs((await dialogX()) - DIALOG_SHOWN_X) < 0.01);
+      await page.keyboard.press("Escape");
+      await waitUntil("the dialog to settle", async () => Math.abs((await dialogX(page)) - DIALOG_SHOWN_X) < 0.01);
 
       await tap(page, "Yes");
       await waitUntil("the end picture", () => shown(page, "#end"));
       assert.equal(await shown(page, "#canvas"), false, "no frozen canvas");
       assert.equal(await page.evaluate(() => window.poolCleanup.scene()), -1);
 
-      const replay = await page.$("#replay");
-      const box = await replay.boundingBox();
-      await Promise.all([page.waitForNavigation(), tapAt(page, box.x + box.width / 2, box.y + box.height / 2)]);
+      const replay = await (await page.$("#replay")).boundingBox();
+      await Promise.all([
+        page.waitForNavigation(),
+        tapAt(page, replay.x + replay.width / 2, replay.y + replay.height / 2),
+      ]);
       await page.evaluate(() => window.poolCleanup.ready);
       assert.equal(await page.evaluate(() => window.poolCleanup.scene()), 0);
       assert.deepEqual(game.errors, []);
     }));
+
+  it("starts its sound at the first tap", async () => {
+    // A browser that starts no sound before a gesture, as phones and tablets do.
+    const strict = await launchBrowser({ soundBeforeTap: false });
+    const game = await newGamePage(strict);
+    try {
+      const { page } = game;
+      await page.evaluateOnNewDocument(() => {
+        const Audio = window.AudioContext;
+        window.AudioContext = class extends Audio {
+          constructor(...options) {
+            super(...options);
+            this.suspend();
+          }
+        };
+      });
+      await openGame(page, (await sharedSite()).url);
+      const sound = () => page.evaluate(() => Module.SDL2.audioContext.state);
+      assert.equal(await sound(), "suspended");
+      await tapAt(page, EMPTY_SKY.x, EMPTY_SKY.y);
+      await waitUntil("the sound", async () => (await sound()) === "running");
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await strict.close();
+    }
+  });
 
   it("opens the store link in a new tab without a handle on the game, and only after a tap", () =>
     withPage(async (game, site) => {

@@ -5,13 +5,16 @@ import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 
 import {
+  drag,
   dump,
   newGamePage,
   object,
   openGame,
+  pagePosition,
   tap,
   waitForScene,
   waitForTime,
+  waitUntil,
 } from "./support/game.mjs";
 import { sharedBrowser, sharedSite } from "./support/suite.mjs";
 
@@ -23,22 +26,54 @@ const LEVEL_ONE = 3;
 const MENU_SETTLED_SECONDS = 2;
 const LEVEL_ONE_COMPLETE = 370;
 
+/// Screens the game is played on: its letterbox and the pixels per CSS pixel
+/// map a touch to the game.
+const SCREENS = [
+  { what: "a 16:9 window", width: 1280, height: 720, deviceScaleFactor: 1 },
+  { what: "a 4:3 tablet at twice the pixels", width: 1024, height: 768, deviceScaleFactor: 2 },
+];
+/// Above the basket's middle, over its opening: where a piece dropped lands in it.
+const OVER_THE_BIN_PX = 30;
+
 describe("playing by touch", () => {
-  it("goes from the main menu through the selection and the loading screen into level 1", async () => {
+  for (const screen of SCREENS) {
+    it(`goes from the main menu into level 1 on ${screen.what}`, async () => {
+      const site = await sharedSite();
+      const game = await newGamePage(await sharedBrowser());
+      try {
+        await game.page.setViewport({ ...screen, hasTouch: true });
+        await openGame(game.page, site.url);
+        assert.equal(await game.page.evaluate(() => window.poolCleanup.scene()), MENU);
+        await waitForTime(game.page, MENU_SETTLED_SECONDS);
+        await tap(game.page, "Play");
+        await waitForScene(game.page, SELECTION);
+        await tap(game.page, "LevelButton1");
+        await waitForScene(game.page, LOADING);
+        await waitForScene(game.page, LEVEL_ONE);
+        const level = await dump(game.page);
+        assert.equal(object(level, "Level1").active, true);
+        assert.equal(level.state.GameManager.SelectionJ, 1);
+        assert.deepEqual(game.errors, []);
+      } finally {
+        await game.close();
+      }
+    });
+  }
+
+  it("drags a piece of trash into the bin with a finger", async () => {
     const site = await sharedSite();
     const game = await newGamePage(await sharedBrowser());
     try {
-      await openGame(game.page, site.url);
-      assert.equal(await game.page.evaluate(() => window.poolCleanup.scene()), MENU);
-      await waitForTime(game.page, MENU_SETTLED_SECONDS);
-      await tap(game.page, "Play");
-      await waitForScene(game.page, SELECTION);
-      await tap(game.page, "LevelButton1");
-      await waitForScene(game.page, LOADING);
-      await waitForScene(game.page, LEVEL_ONE);
-      const level = await dump(game.page);
-      assert.equal(object(level, "Level1").active, true);
-      assert.equal(level.state.GameManager.SelectionJ, 1);
+      const { page } = game;
+      await openGame(page, site.url + "?scene=3");
+      // The bin moves in first; then the pieces can be picked up.
+      await waitUntil("the pieces to be draggable", async () =>
+        object(await dump(page), "t1").behaviours.includes("Level1Drag"),
+      );
+      const bin = await pagePosition(page, "Basket");
+      await drag(page, await pagePosition(page, "t1"), { x: bin.x, y: bin.y - OVER_THE_BIN_PX });
+      await waitUntil("the piece in the bin", async () => object(await dump(page), "t1").parent === "Basket");
+      assert.equal((await dump(page)).state.GameManager.ScoreCounter, 10);
       assert.deepEqual(game.errors, []);
     } finally {
       await game.close();

@@ -15,11 +15,13 @@ export function findChromium() {
   throw new Error("no chromium found: install it (scripts/install-web-deps) or set POOL_CHROMIUM");
 }
 
-export async function launchBrowser() {
+/// Chromium headless on software GL. `soundBeforeTap` lets pages start sound
+/// before the first gesture, which tests of anything but sound want.
+export async function launchBrowser({ soundBeforeTap = true } = {}) {
   const args = [
     "--use-angle=swiftshader",
     "--enable-unsafe-swiftshader",
-    "--autoplay-policy=no-user-gesture-required",
+    ...(soundBeforeTap ? ["--autoplay-policy=no-user-gesture-required"] : []),
     // Nothing but the test's own server: a link the game opens goes nowhere.
     "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
   ];

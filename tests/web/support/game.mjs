@@ -72,11 +72,35 @@ export function waitForTime(page, seconds, timeoutMs = 20000) {
   return waitUntil(`game time ${seconds} s`, async () => (await dump(page)).time >= seconds, timeoutMs);
 }
 
+const GAME_ASPECT = 16 / 9;
+
+/// Where the named object is on the page, in CSS pixels: its point of the
+/// game's view (in the canvas's pixels) through the letterbox that fits the
+/// view into the window.
+export async function pagePosition(page, name) {
+  const at = await page.evaluate((n) => window.poolCleanup.viewPosition(n), name);
+  if (!at) throw new Error(`no object named ${name}`);
+  const { width, height, deviceScaleFactor = 1 } = page.viewport();
+  const barX = width / height > GAME_ASPECT ? (width - height * GAME_ASPECT) / 2 : 0;
+  const barY = width / height > GAME_ASPECT ? 0 : (height - width / GAME_ASPECT) / 2;
+  return { x: barX + at.x / deviceScaleFactor, y: barY + at.y / deviceScaleFactor };
+}
+
 /// Touches the named object with one finger and lifts it again.
 export async function tap(page, name) {
-  const at = await page.evaluate((n) => window.poolCleanup.viewPosition(n), name);
-  if (!at) throw new Error(`no object named ${name} to tap`);
+  const at = await pagePosition(page, name);
   await tapAt(page, at.x, at.y);
+}
+
+/// Presses the finger on `from`, slides it to `to` over a few frames and lifts it.
+export async function drag(page, from, to, steps = 12) {
+  const finger = await page.touchscreen.touchStart(from.x, from.y);
+  for (let i = 1; i <= steps; i++) {
+    await sleep(TAP_MS / 4);
+    await finger.move(from.x + ((to.x - from.x) * i) / steps, from.y + ((to.y - from.y) * i) / steps);
+  }
+  await sleep(TAP_MS);
+  await finger.end();
 }
 
 export async function tapAt(page, x, y) {

@@ -143,6 +143,11 @@ struct GameWindow::Parts {
     SDL_RenderSetViewport(target, &rect);
     renderer->draw();
     SDL_RenderPresent(target);
+    // SDL gives finger positions as fractions of the renderer's viewport as
+    // it queues them: between frames that is the whole window, so that
+    // fingers arrive in window terms like the mouse, and meet the letterbox
+    // once, in poll_events.
+    SDL_RenderSetViewport(target, nullptr);
   }
 };
 
