@@ -4,7 +4,7 @@
 
 #include "platform/frontend/run_options.hpp"
 
-namespace CLI {
+namespace CLI {  // NOLINT(readability-identifier-naming): the library's own name
 class App;
 }
 

@@ -20,7 +20,7 @@ import {
   waitUntil,
 } from "./support/game.mjs";
 import { launchBrowser } from "./support/browser.mjs";
-import { sharedBrowser, sharedSite } from "./support/suite.mjs";
+import { sharedSite, withGamePage } from "./support/suite.mjs";
 
 /// A point of the main menu's sky, where a tap reaches no control.
 const EMPTY_SKY = { x: 640, y: 40 };
@@ -32,19 +32,9 @@ async function dialogX(page) {
   return object(await dump(page), "pop").position[0];
 }
 
-/// Runs `body` with a page of its own, closed afterwards.
-async function withPage(body, options) {
-  const game = await newGamePage(await sharedBrowser(), options);
-  try {
-    await body(game, await sharedSite());
-  } finally {
-    await game.close();
-  }
-}
-
 describe("the page", () => {
   it("applies the good parameters of its query string and names each bad one on the console", () =>
-    withPage(async (game, site) => {
+    withGamePage(async (game, site) => {
       await openGame(game.page, site.url + "?scene=99&seed=abc&autoplay&fps=60&bogus=1&frames=30");
       assert.equal(await game.page.evaluate(() => window.poolCleanup.scene()), 0, "scene 0 stays");
       await waitUntil("frame 30", async () => (await dump(game.page)).frame === 30);
@@ -63,7 +53,7 @@ describe("the page", () => {
   ];
   for (const back of BACK_KEYS) {
     it(`raises the exit dialog with ${back.way}, and the page stays`, () =>
-      withPage(async (game, site) => {
+      withGamePage(async (game, site) => {
         const { page } = game;
         await openGame(page, site.url);
         await waitForTime(page, 2);
@@ -78,7 +68,7 @@ describe("the page", () => {
   }
 
   it("ends on a calm picture after the exit dialog's Yes, and replays from it", () =>
-    withPage(async (game, site) => {
+    withGamePage(async (game, site) => {
       const { page } = game;
       await openGame(page, site.url);
       await waitForTime(page, 2);
@@ -127,7 +117,7 @@ describe("the page", () => {
   });
 
   it("opens the store link in a new tab without a handle on the game, and only after a tap", () =>
-    withPage(async (game, site) => {
+    withGamePage(async (game, site) => {
       const { page } = game;
       await openGame(page, site.url);
       await waitForTime(page, 2);
@@ -145,7 +135,7 @@ describe("the page", () => {
     }));
 
   it("shows the turn-me picture on an upright touch screen and waits under it until turned", () =>
-    withPage(async (game, site) => {
+    withGamePage(async (game, site) => {
       const { page } = game;
       await page.setViewport({ width: VIEW.height, height: VIEW.width, hasTouch: true });
       await page.goto(site.url);
@@ -161,7 +151,7 @@ describe("the page", () => {
     }));
 
   it("asks for full screen and a landscape lock on the first tap, and only then", () =>
-    withPage(async (game, site) => {
+    withGamePage(async (game, site) => {
       const { page } = game;
       // A browser that allows both: the requests are recorded, not carried out.
       await page.evaluateOnNewDocument(() => {
@@ -185,7 +175,7 @@ describe("the page", () => {
     }));
 
   it("ignores a stored value that is not an integer, with one console line", () =>
-    withPage(async (game, site) => {
+    withGamePage(async (game, site) => {
       const { page } = game;
       await page.evaluateOnNewDocument(() => localStorage.setItem("pool-cleanup/Level2Lock", "yes"));
       await openGame(page, site.url + "?scene=1");
@@ -195,7 +185,7 @@ describe("the page", () => {
     }));
 
   it("plays on with progress kept in memory when the browser refuses its storage", () =>
-    withPage(async (game, site) => {
+    withGamePage(async (game, site) => {
       const { page } = game;
       await page.evaluateOnNewDocument(() => {
         Storage.prototype.setItem = () => {
@@ -210,7 +200,7 @@ describe("the page", () => {
     }));
 
   it("fills a progress bar while its files download", () =>
-    withPage(async (game, site) => {
+    withGamePage(async (game, site) => {
       const { page } = game;
       await page.setRequestInterception(true);
       let releaseData;
@@ -250,7 +240,7 @@ describe("the page", () => {
   ];
   for (const failure of failures) {
     it(`shows a picture with one sentence for ${failure.what}`, () =>
-      withPage(async (game, site) => {
+      withGamePage(async (game, site) => {
         const { page } = game;
         await failure.prepare(page);
         await page.goto(site.url);

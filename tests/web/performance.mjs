@@ -8,7 +8,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { newGamePage, openGame } from "./support/game.mjs";
 import { nativeBuild, nativeLevelOneStep, siteDir } from "./support/native.mjs";
 import { serveSite } from "./support/server.mjs";
-import { sharedBrowser, sharedSite } from "./support/suite.mjs";
+import { sharedBrowser, withGamePage } from "./support/suite.mjs";
 
 const MEGABYTE = 1e6;
 /// The built-in player's level 1, in real time: warm-up, then the measure.
@@ -48,14 +48,11 @@ describe("performance", () => {
     }
   });
 
-  it("measures the frame rate and the step while the built-in player plays level 1", async (t) => {
-    const site = await sharedSite();
-    const game = await newGamePage(await sharedBrowser());
-    try {
-      await openGame(game.page, site.url + "?scene=3&autoplay");
+  it("measures the frame rate and the step while the built-in player plays level 1", (t) =>
+    withGamePage(async ({ page }, site) => {
+      await openGame(page, site.url + "?scene=3&autoplay");
       await sleep(WARM_UP_MS);
-      const sample = () =>
-        game.page.evaluate(() => ({ at: performance.now(), ...window.poolCleanup.stats() }));
+      const sample = () => page.evaluate(() => ({ at: performance.now(), ...window.poolCleanup.stats() }));
       const start = await sample();
       await sleep(MEASURE_MS);
       const end = await sample();
@@ -64,29 +61,22 @@ describe("performance", () => {
       const stepUs = ((end.step_seconds - start.step_seconds) / frames) * 1e6;
       report(t, `${fps.toFixed(1)} frames per second at 1280x720 (goal: 60)`);
       report(t, `engine step during play: ${stepUs.toFixed(1)} µs a frame`);
-    } finally {
-      await game.close();
-    }
-  });
+    }));
 
   it("compares the WebAssembly engine step with the native one on level 1", async (t) => {
-    const site = await sharedSite();
-    const game = await newGamePage(await sharedBrowser());
-    const steps = [];
-    try {
+    const steps = await withGamePage(async ({ page }, site) => {
+      const perStep = [];
       // One more run than measured: the first lets the browser optimise the code.
       for (let run = 0; run <= BENCHMARK_RUNS; run++) {
-        await openGame(game.page, site.url + "?scene=3&autoplay&fps=60&frames=1");
-        const seconds = await game.page.evaluate(
+        await openGame(page, site.url + "?scene=3&autoplay&fps=60&frames=1");
+        const seconds = await page.evaluate(
           (frames) => window.poolCleanup.benchmarkSteps(frames),
           BENCHMARK_FRAMES - 1,
         );
-        if (run > 0) steps.push(seconds / (BENCHMARK_FRAMES - 1));
+        if (run > 0) perStep.push(seconds / (BENCHMARK_FRAMES - 1));
       }
-    } finally {
-      await game.close();
-    }
-    steps.sort((a, b) => a - b);
+      return perStep.sort((a, b) => a - b);
+    });
     const wasm = steps[Math.floor(steps.length / 2)];
     const native = await nativeLevelOneStep();
     const compared = native

@@ -7,7 +7,6 @@ import { describe, it } from "node:test";
 import {
   drag,
   dump,
-  newGamePage,
   object,
   openGame,
   pagePosition,
@@ -16,7 +15,7 @@ import {
   waitForTime,
   waitUntil,
 } from "./support/game.mjs";
-import { sharedBrowser, sharedSite } from "./support/suite.mjs";
+import { withGamePage } from "./support/suite.mjs";
 
 const MENU = 0;
 const SELECTION = 1;
@@ -37,34 +36,26 @@ const OVER_THE_BIN_PX = 30;
 
 describe("playing by touch", () => {
   for (const screen of SCREENS) {
-    it(`goes from the main menu into level 1 on ${screen.what}`, async () => {
-      const site = await sharedSite();
-      const game = await newGamePage(await sharedBrowser());
-      try {
-        await game.page.setViewport({ ...screen, hasTouch: true });
-        await openGame(game.page, site.url);
-        assert.equal(await game.page.evaluate(() => window.poolCleanup.scene()), MENU);
-        await waitForTime(game.page, MENU_SETTLED_SECONDS);
-        await tap(game.page, "Play");
-        await waitForScene(game.page, SELECTION);
-        await tap(game.page, "LevelButton1");
-        await waitForScene(game.page, LOADING);
-        await waitForScene(game.page, LEVEL_ONE);
-        const level = await dump(game.page);
+    it(`goes from the main menu into level 1 on ${screen.what}`, () =>
+      withGamePage(async ({ page, errors }, site) => {
+        await page.setViewport({ ...screen, hasTouch: true });
+        await openGame(page, site.url);
+        assert.equal(await page.evaluate(() => window.poolCleanup.scene()), MENU);
+        await waitForTime(page, MENU_SETTLED_SECONDS);
+        await tap(page, "Play");
+        await waitForScene(page, SELECTION);
+        await tap(page, "LevelButton1");
+        await waitForScene(page, LOADING);
+        await waitForScene(page, LEVEL_ONE);
+        const level = await dump(page);
         assert.equal(object(level, "Level1").active, true);
         assert.equal(level.state.GameManager.SelectionJ, 1);
-        assert.deepEqual(game.errors, []);
-      } finally {
-        await game.close();
-      }
-    });
+        assert.deepEqual(errors, []);
+      }));
   }
 
-  it("drags a piece of trash into the bin with a finger", async () => {
-    const site = await sharedSite();
-    const game = await newGamePage(await sharedBrowser());
-    try {
-      const { page } = game;
+  it("drags a piece of trash into the bin with a finger", () =>
+    withGamePage(async ({ page, errors }, site) => {
       await openGame(page, site.url + "?scene=3");
       // The bin moves in first; then the pieces can be picked up.
       await waitUntil("the pieces to be draggable", async () =>
@@ -74,30 +65,22 @@ describe("playing by touch", () => {
       await drag(page, await pagePosition(page, "t1"), { x: bin.x, y: bin.y - OVER_THE_BIN_PX });
       await waitUntil("the piece in the bin", async () => object(await dump(page), "t1").parent === "Basket");
       assert.equal((await dump(page)).state.GameManager.ScoreCounter, 10);
-      assert.deepEqual(game.errors, []);
-    } finally {
-      await game.close();
-    }
-  });
+      assert.deepEqual(errors, []);
+    }));
 
-  it("lets the built-in player clear level 1 with 370 points; level 2 stays open after a reload", async () => {
-    const site = await sharedSite();
-    const game = await newGamePage(await sharedBrowser());
-    try {
-      await openGame(game.page, site.url + "?scene=3&autoplay");
+  it("lets the built-in player clear level 1 with 370 points; level 2 stays open after a reload", () =>
+    withGamePage(async ({ page, errors }, site) => {
+      await openGame(page, site.url + "?scene=3&autoplay");
       // The player taps "Next" at the end, which unlocks level 2 and opens the selection.
-      await waitForScene(game.page, SELECTION, 180000);
-      assert.equal((await dump(game.page)).state.GameManager.ScoreCounter, LEVEL_ONE_COMPLETE);
+      await waitForScene(page, SELECTION, 180000);
+      assert.equal((await dump(page)).state.GameManager.ScoreCounter, LEVEL_ONE_COMPLETE);
 
-      await openGame(game.page, site.url + "?scene=1");
-      const selection = await dump(game.page);
+      await openGame(page, site.url + "?scene=1");
+      const selection = await dump(page);
       const opened = (name) => object(selection, name).buttons[0].enabled;
       assert.equal(opened("LevelButton2"), true, "level 2 open");
       assert.equal(object(selection, "LockImage2").active, false, "its lock gone");
       assert.equal(opened("LevelButton3"), false, "level 3 still locked");
-      assert.deepEqual(game.errors, []);
-    } finally {
-      await game.close();
-    }
-  });
+      assert.deepEqual(errors, []);
+    }));
 });

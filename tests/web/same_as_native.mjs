@@ -4,10 +4,10 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 
-import { dump, newGamePage, openGame, waitForFrames } from "./support/game.mjs";
+import { dump, openGame, waitForFrames } from "./support/game.mjs";
 import { nativeDump, nativeScreenshot } from "./support/native.mjs";
 import { meanDifference, readPng } from "./support/png.mjs";
-import { sharedBrowser, sharedSite } from "./support/suite.mjs";
+import { withGamePage } from "./support/suite.mjs";
 
 const FPS = 60;
 /// The largest mean difference per colour channel (0 to 255) between a frame
@@ -39,18 +39,14 @@ function differences(browser, native, path = "", found = []) {
 }
 
 /// The browser's run of `query` (held at `frames`), opened in a page of its own.
-async function inBrowser(query, frames, look) {
-  const site = await sharedSite();
-  const game = await newGamePage(await sharedBrowser());
-  try {
+function inBrowser(query, frames, look) {
+  return withGamePage(async (game, site) => {
     await openGame(game.page, `${site.url}?${query}&fps=${FPS}&frames=${frames}`);
     await waitForFrames(game.page, frames);
     const result = await look(game.page);
     assert.deepEqual(game.errors, []);
     return result;
-  } finally {
-    await game.close();
-  }
+  });
 }
 
 describe("the same run as the native program", () => {

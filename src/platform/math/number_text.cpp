@@ -81,7 +81,7 @@ std::string fixed(const Decimal& d, float value) {
     std::snprintf(buffer.data(), buffer.size(), "%.0f", static_cast<double>(value));
     return buffer.data();
   }
-  const auto point = static_cast<std::size_t>(d.exponent + 1);
+  const std::size_t point = static_cast<std::size_t>(d.exponent) + 1;
   return d.digits.substr(0, point) + "." + d.digits.substr(point);
 }
 

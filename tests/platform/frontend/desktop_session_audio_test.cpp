@@ -1,10 +1,8 @@
 // The desktop session's sound: SDL_mixer on the dummy device, fed by the sound bank.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include "platform/audio/audio_backend.hpp"
@@ -12,6 +10,7 @@
 #include "platform/frontend/sdl/desktop_runner.hpp"
 #include "platform/frontend/session.hpp"
 #include "support/game_harness.hpp"
+#include "support/scoped_environment.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace platform {
@@ -19,30 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Points SDL at its dummy sound device for the life of the object.
-class DummySoundDevice {
- public:
-  DummySoundDevice() {
-    if (const char* old = std::getenv(kVariable)) old_ = old;
-    ::setenv(kVariable, "dummy", 1);
-  }
-  ~DummySoundDevice() {
-    if (old_) {
-      ::setenv(kVariable, old_->c_str(), 1);
-    } else {
-      ::unsetenv(kVariable);
-    }
-  }
-  DummySoundDevice(const DummySoundDevice&) = delete;
-  DummySoundDevice& operator=(const DummySoundDevice&) = delete;
-
- private:
-  static constexpr const char* kVariable = "SDL_AUDIODRIVER";
-  std::optional<std::string> old_;
-};
-
 TEST(DesktopSessionAudio, OpensTheMixerAndPlaysTheGamesSounds) {
-  const DummySoundDevice device;
+  const test::ScopedEnvironment device("SDL_AUDIODRIVER", "dummy");
   const ::test::ScratchFolder scratch;
   // The game's own sounds with a scene of nothing, so the test hears only the session.
   const fs::path content = scratch.path() / "content";

@@ -5,43 +5,20 @@
 #include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "game/game.hpp"
 #include "platform/core/engine.hpp"
 #include "support/game_harness.hpp"
+#include "support/scoped_environment.hpp"
 
 namespace platform {
 namespace {
 
-/// Points SDL at its offscreen video driver for the life of the object.
-class OffscreenVideo {
- public:
-  OffscreenVideo() {
-    if (const char* old = std::getenv(kVariable)) old_ = old;
-    ::setenv(kVariable, "offscreen", 1);
-  }
-  ~OffscreenVideo() {
-    if (old_) {
-      ::setenv(kVariable, old_->c_str(), 1);
-    } else {
-      ::unsetenv(kVariable);
-    }
-  }
-  OffscreenVideo(const OffscreenVideo&) = delete;
-  OffscreenVideo& operator=(const OffscreenVideo&) = delete;
-
- private:
-  static constexpr const char* kVariable = "SDL_VIDEODRIVER";
-  std::optional<std::string> old_;
-};
-
 constexpr double kStep = 1.0 / 60.0;
 
 TEST(GameWindowInput, AFingerOnALetterboxedWindowReachesTheGameAtItsPointOfTheView) {
-  const OffscreenVideo video;
+  const test::ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
   RunOptions options;
   options.content_dir = test::content_dir();
   // 4:3: the 1024x576 view has bars of 96 pixels above and below it.

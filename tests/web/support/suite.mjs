@@ -1,5 +1,6 @@
 // What the test files share: one chromium and one server of the site for the run.
 import { launchBrowser } from "./browser.mjs";
+import { newGamePage } from "./game.mjs";
 import { siteDir } from "./native.mjs";
 import { serveSite } from "./server.mjs";
 
@@ -19,4 +20,16 @@ export async function sharedSite() {
 export async function closeShared() {
   await browser?.close();
   await site?.close();
+}
+
+/// Runs `body(game, site)` with a game page of its own in the shared browser
+/// (see newGamePage), closed afterwards.
+export async function withGamePage(body, options) {
+  const site = await sharedSite();
+  const game = await newGamePage(await sharedBrowser(), options);
+  try {
+    return await body(game, site);
+  } finally {
+    await game.close();
+  }
 }
