@@ -150,6 +150,8 @@
       running = false;
       canvas.hidden = true;
       show("end");
+      // The entry that caught the back gesture goes: from here, back leaves the page.
+      if (history.state && history.state.guard === HISTORY_GUARD) history.back();
     },
     showFailure() {
       fail("The game could not start.", true);
@@ -203,35 +205,34 @@
     return bytes;
   }
 
+  /// The program's three files, with a progress bar over their bytes.
+  async function downloadProgram() {
+    const listing = await fetch("files.json", { cache: "no-cache" });
+    if (!listing.ok) throw new Error("files.json: " + listing.status);
+    const files = (await listing.json()).files;
+    // Each file by its content's hash: a new build is a new address, which the
+    // offline copy (service-worker.js) keeps beside the page.
+    const names = [PROGRAM + ".js", PROGRAM + ".wasm", PROGRAM + ".data"];
+    for (const name of names) {
+      if (!files[name]) throw new Error("files.json does not list " + name);
+    }
+    const total = names.reduce((sum, name) => sum + files[name].bytes, 0);
+    let received = 0;
+    const count = (bytes) => showProgress((received += bytes) / total);
+    return Promise.all(names.map((name) => download(name + "?v=" + files[name].hash, count)));
+  }
+
   async function load() {
     if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
       fail("This browser cannot run the game.", false);
       return;
     }
     show("loading");
-    let files;
-    try {
-      const listing = await fetch("files.json", { cache: "no-cache" });
-      if (!listing.ok) throw new Error("files.json: " + listing.status);
-      files = (await listing.json()).files;
-    } catch (error) {
-      console.error("Pool Cleanup:", error.message);
-      fail("The game could not be loaded. Check the connection and try again.", true);
-      return;
-    }
-    // Each file by its content's hash: a new build is a new address, which the
-    // offline copy (service-worker.js) keeps beside the page.
-    const names = [PROGRAM + ".js", PROGRAM + ".wasm", PROGRAM + ".data"];
-    const total = names.reduce((sum, name) => sum + files[name].bytes, 0);
-    let received = 0;
-    const count = (bytes) => showProgress((received += bytes) / total);
     let script;
     let wasm;
     let data;
     try {
-      [script, wasm, data] = await Promise.all(
-        names.map((name) => download(name + "?v=" + files[name].hash, count)),
-      );
+      [script, wasm, data] = await downloadProgram();
     } catch (error) {
       console.error("Pool Cleanup:", error.message);
       fail("The game could not be loaded. Check the connection and try again.", true);

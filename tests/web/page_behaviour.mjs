@@ -72,6 +72,7 @@ describe("the page", () => {
       const { page } = game;
       await openGame(page, site.url);
       await waitForTime(page, 2);
+      await tapAt(page, EMPTY_SKY.x, EMPTY_SKY.y);
       await page.keyboard.press("Escape");
       await waitUntil("the dialog to settle", async () => Math.abs((await dialogX(page)) - DIALOG_SHOWN_X) < 0.01);
 
@@ -79,6 +80,7 @@ describe("the page", () => {
       await waitUntil("the end picture", () => shown(page, "#end"));
       assert.equal(await shown(page, "#canvas"), false, "no frozen canvas");
       assert.equal(await page.evaluate(() => window.poolCleanup.scene()), -1);
+      await waitUntil("back to leave the page", () => page.evaluate(() => history.state === null));
 
       const replay = await (await page.$("#replay")).boundingBox();
       await Promise.all([
