@@ -23,6 +23,8 @@
   // --- window.poolCleanup -------------------------------------------------------------
 
   let running = false;
+  /// Whether the program's standard output (the log's info lines) reaches the console.
+  let echoInfo = true;
   let settleReady;
   let failReady;
   const ready = new Promise((resolve, reject) => {
@@ -55,8 +57,17 @@
     /// {frames, step_seconds}: frames stepped so far and the time their engine steps took.
     stats: () => (running ? JSON.parse(text(Module._pool_cleanup_stats())) : null),
     /// Runs `frames` frames back to back without drawing (a benchmark of the
-    /// engine's step); the seconds their steps took.
-    benchmarkSteps: (frames) => (running ? Module._pool_cleanup_run_frames(frames) : null),
+    /// engine's step); the seconds their steps took. The log's info lines stay
+    /// off the console meanwhile, as the native benchmark writes them nowhere.
+    benchmarkSteps: (frames) => {
+      if (!running) return null;
+      echoInfo = false;
+      try {
+        return Module._pool_cleanup_run_frames(frames);
+      } finally {
+        echoInfo = true;
+      }
+    },
     /// {x, y}: where the named object is, in pixels of the game's view; null when not found.
     viewPosition: (name) => (running ? JSON.parse(withText(name, Module._pool_cleanup_view_position)) : null),
   };
@@ -74,10 +85,17 @@
 
   // --- Taps: full screen, landscape, sound, the history entry, links --------------------
 
+  /// SDL's audio context, once the program has opened it.
+  function gameSound() {
+    return window.Module && window.Module.SDL2 && window.Module.SDL2.audioContext;
+  }
+
   let lastTapAt = -Infinity;
   let guarding = false;
 
+  let tapped = false;
   function onFirstTap() {
+    tapped = true;
     const page = document.documentElement;
     if (!document.fullscreenElement && page.requestFullscreen) {
       page
@@ -86,7 +104,7 @@
         .catch(() => {}); // not allowed here: the "turn me" picture covers the upright case
     }
     // Browsers start sound only after a gesture; the game has been silent until now.
-    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    const audio = gameSound();
     if (audio && audio.state === "suspended") audio.resume().catch(() => {});
     // An entry made on a tap is one the back button stops at (see onBack).
     if (!history.state || history.state.guard !== HISTORY_GUARD) {
@@ -95,6 +113,17 @@
     guarding = true;
   }
   window.addEventListener("pointerdown", onFirstTap, { capture: true, once: true });
+  // A page out of sight stops drawing frames, so its game stands still: its
+  // music stops too, and goes on where it was when the page comes back.
+  document.addEventListener("visibilitychange", () => {
+    const audio = gameSound();
+    if (!audio || audio.state === "closed") return;
+    if (document.hidden) {
+      audio.suspend().catch(() => {});
+    } else if (tapped) {
+      audio.resume().catch(() => {});
+    }
+  });
   window.addEventListener("pointerup", () => (lastTapAt = performance.now()), { capture: true });
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
@@ -243,7 +272,7 @@
       poolPage,
       wasmBinary: wasm,
       getPreloadedPackage: () => data.buffer,
-      print: (line) => console.log(line),
+      print: (line) => echoInfo && console.log(line),
       printErr: (line) => console.error(line),
       onAbort: () => fail("The game stopped.", true),
     };
