@@ -51,6 +51,7 @@ function inBrowser(query, frames, look) {
 
 describe("the same run as the native program", () => {
   const runs = [
+    { what: "level 2 as it starts", scene: 4, seed: 1, frames: 0, autoplay: false },
     { what: "the main menu", scene: 0, seed: 3, frames: 300, autoplay: false },
     { what: "level 1 played by the built-in player", scene: 3, seed: 5, frames: 900, autoplay: true },
     { what: "level 4 played by the built-in player", scene: 6, seed: 9, frames: 1500, autoplay: true },

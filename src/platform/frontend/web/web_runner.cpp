@@ -52,15 +52,21 @@ class PageGame {
     const double real_dt = now - last_frame_;
     last_frame_ = now;
     // Asked every frame: the page's "turn me" picture follows the answer.
-    const bool waiting = page::waiting_for_landscape();
-    const bool holding = frame_limit_ && stats_.frames >= *frame_limit_;
-    if (waiting || holding) return window_->hold_frame();
-    press_back_key(page::take_back_presses());
-    const double dt = fixed_step_ ? *fixed_step_ : game_step(real_dt);
-    if (!window_->run_frame(dt, real_dt)) return false;
-    stats_.frames += 1;
-    stats_.step_seconds += window_->session().last_step_time().count();
-    if (stats_.frames == 1) page::first_frame_drawn();
+    if (page::waiting_for_landscape()) return window_->hold_frame();
+    if (frame_limit_ && stats_.frames >= *frame_limit_) {
+      // Held still (?frames=0 holds the start): the frame shown is the game's.
+      if (!window_->hold_frame()) return false;
+    } else {
+      press_back_key(page::take_back_presses());
+      const double dt = fixed_step_ ? *fixed_step_ : game_step(real_dt);
+      if (!window_->run_frame(dt, real_dt)) return false;
+      stats_.frames += 1;
+      stats_.step_seconds += window_->session().last_step_time().count();
+    }
+    if (!first_frame_drawn_) {
+      first_frame_drawn_ = true;
+      page::first_frame_drawn();
+    }
     return true;
   }
 
@@ -96,6 +102,7 @@ class PageGame {
   std::optional<std::uint64_t> frame_limit_;
   double last_frame_ = now_seconds();
   PageFrameStats stats_;
+  bool first_frame_drawn_ = false;
 };
 
 std::unique_ptr<PageGame>& page_game() {
