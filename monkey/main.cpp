@@ -42,13 +42,11 @@ RunReport play(const platform::RunOptions& options, std::uint32_t seed, std::uin
   RunReport report;
   const double dt = 1.0 / options.fps;
   while (player.events() < events) {
-    platform::Session session(options, hooks, platform::Session::Mode::Headless);
+    platform::Session session(options, hooks, platform::SessionBackends{});
     platform::Engine& engine = session.engine();
     while (player.events() < events && !engine.display().quit_requested()) {
-      session.before_frame(dt);
       player.before_frame(engine);
-      engine.step(dt, dt);
-      session.after_frame();
+      session.step(dt, dt);
       ++report.frames;
       report.last_scene = engine.scene();
       if ((report.problem = watch.after_frame(engine))) {

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/math/number_text.hpp"
+
 namespace app {
 
 namespace {
@@ -40,7 +42,9 @@ std::optional<ViewSize> parse_view_size(std::string_view text) {
 
 CLI::Validator seconds_up_to(double most) {
   return {[most](std::string& text) -> std::string {
-            const auto value = whole_text_as<double>(text);
+            // The platform reads doubles as from_chars does, also where the C++
+            // library has no floating-point from_chars (the browser build).
+            const auto value = platform::number_in_text(text);
             // Written so that NaN fails too.
             if (value && *value >= 0 && *value <= most) return {};
             return "expected seconds from 0 to " + text_of(most) + ", got " + text;

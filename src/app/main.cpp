@@ -4,7 +4,7 @@
 #include <exception>
 #include <iostream>
 
-#include "app/ad_options.hpp"
+#include "app/command_line.hpp"
 #include "app/flag_values.hpp"
 #include "game/content_check/check_content.hpp"
 #include "game/game.hpp"
@@ -22,50 +22,9 @@ constexpr int kUnexpectedExitCode = 70;
 
 int run(int argc, char** argv) {
   CLI::App app{"Pool Cleanup: a children's game about cleaning a swimming pool"};
-  platform::RunOptions options;
-  options.content_dir = platform::default_content_dir();
-  bool headless = false;
-  bool check_content = false;
-  std::string size = "1280x720";
-
-  app.set_version_flag("--version", "pool-cleanup (Pool Cleanup) " POOL_VERSION);
-  app.add_flag("--check-content", check_content,
-               "Check that the level scenes of --content hold what the game needs, then exit");
-  app.add_flag("--headless", headless,
-               "Run without a window, at a fixed step, as fast as possible");
-  app.add_option("--scene", options.scene, "Scene to start on (0 menu, 1 selection, 3-12 levels)")
-      ->check(CLI::Range(0, 12));
-  auto* seconds = app.add_option("--seconds", options.seconds, "Headless: game seconds to run")
-                      ->check(app::seconds_up_to(app::kLongestRunSeconds));
-  app.add_option("--frames", options.frames, "Headless: frames to run")
-      ->check(app::whole_number_up_to(app::kMostFrames))
-      ->excludes(seconds);
-  app.add_option("--fps", options.fps, "Headless: frames per game second")
-      ->check(CLI::Range(1, app::kHighestFps));
-  app.add_option("--content", options.content_dir, "Content folder")->check(CLI::ExistingDirectory);
-  app.add_option("--log", options.log_file, "Write the platform log to this file");
-  app.add_option("--dump", options.dump_file, "Write the state as JSON to this file at exit");
-  app.add_option("--prefs", options.prefs_file,
-                 "Preference store file (default: memory when headless)");
-  app.add_option("--input", options.input_file, "Replay scripted input from this file")
-      ->check(CLI::ExistingFile);
-  app.add_option("--record", options.record_file, "Record the input received to this file");
-  app.add_flag("--autoplay", options.autoplay, "Let the built-in player play");
-  app.add_flag("--scan", options.scan, "One-switch play: the focus moves by itself, Space acts");
-  app.add_option("--seed", options.seed, "Seed of the random source");
-  app.add_option("--size", size, "View size in pixels, WxH (the window's size when not headless)")
-      ->check(app::view_size());
-  app.add_option("--screenshot", options.screenshot_file,
-                 "Write the frame at --screenshot-at game seconds to this PNG file");
-  app.add_option("--screenshot-at", options.screenshot_at,
-                 "Game time of the screenshot, seconds (default 0)")
-      ->check(app::seconds_up_to(app::kLongestRunSeconds));
-  app.add_option("--audio-out", options.audio_out,
-                 "Headless: write the run's sound, rendered in game time, to this WAV file");
-  app.add_option("--quit-after", options.quit_after,
-                 "Window: close it after this many real seconds")
-      ->check(app::seconds_up_to(app::kLongestRunSeconds));
-  app::add_ad_options(app, options.ads);
+  app::CommandLine line;
+  line.options.content_dir = platform::default_content_dir();
+  app::define_options(app, line);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -74,13 +33,14 @@ int run(int argc, char** argv) {
     std::cerr << "pool-cleanup: " << e.what() << '\n';
     return kUsageExitCode;
   }
-  if (check_content) return game::check_content(options.content_dir, std::cerr);
+  platform::RunOptions& options = line.options;
+  if (line.check_content) return game::check_content(options.content_dir, std::cerr);
 
-  const app::ViewSize view = *app::parse_view_size(size);
+  const app::ViewSize view = *app::parse_view_size(line.size);
   options.width = view.width;
   options.height = view.height;
   const platform::GameHooks hooks = game::hooks();
-  if (headless) {
+  if (line.headless) {
     // A screenshot alone runs the game up to its moment.
     if (!options.screenshot_file.empty() && !options.seconds && !options.frames) {
       options.seconds = options.screenshot_at;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
@@ -79,7 +80,8 @@ std::optional<platform::Vec2> press_point(platform::Engine& engine, platform::Ga
 }
 
 bool carries_behaviour(const platform::GameObject& object, std::string_view prefix) {
-  return std::ranges::any_of(object.behaviours(), [prefix](const platform::Behaviour* b) {
+  const std::vector<platform::Behaviour*> behaviours = object.behaviours();
+  return std::any_of(behaviours.begin(), behaviours.end(), [prefix](const platform::Behaviour* b) {
     return !b->removed() && b->class_name().starts_with(prefix);
   });
 }

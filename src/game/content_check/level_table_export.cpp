@@ -1,14 +1,11 @@
 #include "game/content_check/level_table_export.hpp"
 
-#include <array>
-#include <charconv>
 #include <cstddef>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "game/content_check/tool_variant.hpp"
@@ -16,6 +13,7 @@
 #include "game/tools/mop_drag.hpp"
 #include "game/tools/trash_levels.hpp"
 #include "game/tools/vaccume_drag.hpp"
+#include "platform/math/number_text.hpp"
 
 namespace game {
 
@@ -25,10 +23,7 @@ namespace {
 // identifiers, so quoting needs no more than the two escapes JSON requires.
 
 std::string number(float value) {
-  std::array<char, 32> digits{};
-  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc{}) throw std::logic_error("unprintable number in the level table");
-  return {digits.data(), end};
+  return platform::shortest_number_text(value);
 }
 
 std::string number(int value) {

@@ -1,7 +1,6 @@
 #include "game/effects/scroll_effects.hpp"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "platform/content/field_reader.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/math/number_text.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/particle_system.hpp"
 
@@ -24,13 +24,6 @@ constexpr double kTextureWidth = 1.0;
 /// t - floor(t / length) * length: a value in [0, length) for length > 0.
 double repeat(double t, double length) {
   return t - std::floor(t / length) * length;
-}
-
-/// The shortest text that reads back as the same number ("0.25", "0.1").
-std::string number_text(float value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return {buffer.data(), result.ptr};
 }
 }  // namespace
 
@@ -81,7 +74,7 @@ void bgScrollling::start() {
 
 void bgScrollling::update() {
   const auto x = static_cast<float>(repeat(engine().time().time * speed, kTextureWidth));
-  engine().log().info("X1 :" + number_text(x));
+  engine().log().info("X1 :" + platform::shortest_number_text(x));
   material().set_texture_offset(kMainTexture, {x, 0});
 }
 

@@ -22,25 +22,25 @@ using platform::TweenRequest;
 namespace {
 
 // Where the menu's pieces fly to, and how.
-constexpr TweenRequest kCloudDrift{.kind = TweenKind::Move,
-                                   .x = 5.73f,
-                                   .y = 2.51f,
-                                   .speed = 1,
-                                   .ease = Ease::Linear,
-                                   .loop = TweenLoop::Loop};
-constexpr TweenRequest kPlayIn{
+const TweenRequest kCloudDrift{.kind = TweenKind::Move,
+                               .x = 5.73f,
+                               .y = 2.51f,
+                               .speed = 1,
+                               .ease = Ease::Linear,
+                               .loop = TweenLoop::Loop};
+const TweenRequest kPlayIn{
     .kind = TweenKind::Move, .x = 3.9f, .y = -2.56f, .duration = 1.5f, .ease = Ease::OutElastic};
-constexpr TweenRequest kRateIn{
+const TweenRequest kRateIn{
     .kind = TweenKind::Move, .x = 2.76f, .y = -2.69f, .duration = 1, .ease = Ease::OutElastic};
-constexpr TweenRequest kTitleIn{.kind = TweenKind::Move,
-                                .x = 2.25f,
-                                .y = 1.16f,
-                                .duration = 1,
-                                .delay = 1,
-                                .ease = Ease::OutBounce};
-constexpr TweenRequest kDialogIn{
+const TweenRequest kTitleIn{.kind = TweenKind::Move,
+                            .x = 2.25f,
+                            .y = 1.16f,
+                            .duration = 1,
+                            .delay = 1,
+                            .ease = Ease::OutBounce};
+const TweenRequest kDialogIn{
     .kind = TweenKind::Move, .x = 0.7f, .y = 0.06f, .duration = 1.5f, .ease = Ease::OutElastic};
-constexpr TweenRequest kDialogOut{
+const TweenRequest kDialogOut{
     .kind = TweenKind::Move, .x = 10.6f, .y = 0.0f, .duration = 1.5f, .ease = Ease::OutElastic};
 
 // The scene's fields naming the policy panel and its close control.

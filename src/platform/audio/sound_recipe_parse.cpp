@@ -1,7 +1,6 @@
 // Reads sound recipe files (see content/sounds/README.md for the format). Every
 // fault names the file, the sound and the field path, e.g. "layers[2].duration".
 
-#include <charconv>
 #include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -11,6 +10,7 @@
 #include "platform/audio/sound_recipe.hpp"
 #include "platform/content/content_error.hpp"
 #include "platform/content/detail/json_values.hpp"
+#include "platform/math/number_text.hpp"
 
 namespace platform {
 namespace {
@@ -255,9 +255,8 @@ std::optional<double> read_pitch(std::string_view text) {
   if (auto named = note_frequency(text)) {
     return named;
   }
-  double hertz = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hertz);
-  if (error != std::errc() || end != text.data() + text.size() || !within(hertz, kHertz)) {
+  const std::optional<double> hertz = number_in_text(text);
+  if (!hertz || !within(*hertz, kHertz)) {
     return std::nullopt;
   }
   return hertz;
@@ -274,11 +273,11 @@ Note read_note(const Where& where, std::string_view token, const std::string& fi
   if (const auto colon = token.find(':'); colon != std::string_view::npos) {
     pitches = token.substr(0, colon);
     const std::string_view beats = token.substr(colon + 1);
-    const auto [end, error] =
-        std::from_chars(beats.data(), beats.data() + beats.size(), note.beats);
-    if (error != std::errc() || end != beats.data() + beats.size() || !within(note.beats, kBeats)) {
+    const std::optional<double> length = number_in_text(beats);
+    if (!length || !within(*length, kBeats)) {
       bad("the length in beats " + describe(kBeats));
     }
+    note.beats = *length;
   }
   if (pitches == "-") {
     return note;

@@ -51,6 +51,25 @@ class CheckedFileSink final : public spdlog::sinks::base_sink<spdlog::details::n
   std::optional<std::string> error_;
 };
 
+/// Passes on only the lines below a level: the info half of a split echo.
+class BelowLevelSink final : public spdlog::sinks::sink {
+ public:
+  BelowLevelSink(spdlog::sink_ptr target, spdlog::level::level_enum below)
+      : target_(std::move(target)), below_(below) {}
+  void log(const spdlog::details::log_msg& message) override {
+    if (message.level < below_) target_->log(message);
+  }
+  void flush() override { target_->flush(); }
+  void set_pattern(const std::string& pattern) override { target_->set_pattern(pattern); }
+  void set_formatter(std::unique_ptr<spdlog::formatter> formatter) override {
+    target_->set_formatter(std::move(formatter));
+  }
+
+ private:
+  spdlog::sink_ptr target_;
+  spdlog::level::level_enum below_;
+};
+
 }  // namespace
 
 struct Log::Sinks {
@@ -71,11 +90,25 @@ Log::Log(const Options& options)
     sinks_->file->set_pattern(kFilePattern);
     sinks.push_back(sinks_->file);
   }
-  if (options.to_stderr != Echo::None) {
-    auto echo = std::make_shared<spdlog::sinks::stderr_sink_st>();
-    echo->set_pattern(kStderrPattern);
-    if (options.to_stderr == Echo::Errors) echo->set_level(spdlog::level::err);
-    sinks.push_back(echo);
+  switch (options.echo) {
+    case Echo::None:
+      break;
+    case Echo::Errors:
+    case Echo::All: {
+      auto echo = std::make_shared<spdlog::sinks::stderr_sink_st>();
+      echo->set_pattern(kStderrPattern);
+      if (options.echo == Echo::Errors) echo->set_level(spdlog::level::err);
+      sinks.push_back(echo);
+      break;
+    }
+    case Echo::Split: {
+      auto infos = std::make_shared<spdlog::sinks::stdout_sink_st>();
+      auto errors = std::make_shared<spdlog::sinks::stderr_sink_st>();
+      errors->set_level(spdlog::level::err);
+      sinks.push_back(std::make_shared<BelowLevelSink>(infos, spdlog::level::err));
+      sinks.push_back(errors);
+      break;
+    }
   }
   sinks_->logger = std::make_shared<spdlog::logger>("pool", sinks.begin(), sinks.end());
   sinks_->logger->set_level(spdlog::level::info);

@@ -22,12 +22,17 @@ class LogFileError : public std::runtime_error {
 /// keep every line in memory so tests can read what was written.
 class Log {
  public:
-  /// Which lines also go to standard error.
-  enum class Echo { None, Errors, All };
+  /// Where lines are echoed besides the file.
+  enum class Echo {
+    None,
+    Errors,  ///< errors to standard error (a headless run)
+    All,     ///< every line to standard error (a terminal)
+    Split,   ///< info lines to standard output, errors to standard error (a browser's console)
+  };
   struct Options {
-    std::string file;             ///< empty: no file; an existing file is replaced
-    Echo to_stderr = Echo::None;  ///< lines echoed to standard error
-    bool keep_lines = true;       ///< remember lines for lines()
+    std::string file;        ///< empty: no file; an existing file is replaced
+    Echo echo = Echo::None;  ///< lines echoed besides the file
+    bool keep_lines = true;  ///< remember lines for lines()
   };
 
   Log();

@@ -1,10 +1,11 @@
 #include "platform/frontend/session.hpp"
 
+#include <cmath>
 #include <iostream>
 
+#include "platform/ads/ad_network_options.hpp"
 #include "platform/audio/audio_backend.hpp"
 #include "platform/audio/offline_audio.hpp"
-#include "platform/audio/sdl/mixer_audio.hpp"
 #include "platform/audio/sound_bank.hpp"
 #include "platform/content/content_error.hpp"
 #include "platform/core/engine.hpp"
@@ -16,49 +17,30 @@
 #include "platform/input/focus.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/prefs/preference_store.hpp"
-#include "platform/prefs/preferences_path.hpp"
-#include "platform/prefs/sqlite/sqlite_preference_store.hpp"
 #include "platform/render/sdl/screenshot.hpp"
 #include "platform/services/link_opener.hpp"
 #include "platform/time/time_reached.hpp"
 
 namespace platform {
 
-Session::Session(const RunOptions& options, const GameHooks& hooks, Mode mode) : options_(options) {
+Session::Session(const RunOptions& options, const GameHooks& hooks, const SessionBackends& backends)
+    : options_(options) {
   try {
-    // Errors always reach standard error; a window's run echoes every line.
-    log_ = std::make_unique<Log>(
-        Log::Options{.file = options.log_file.string(),
-                     .to_stderr = mode == Mode::Desktop ? Log::Echo::All : Log::Echo::Errors,
-                     .keep_lines = false});
+    log_ = std::make_unique<Log>(Log::Options{
+        .file = options.log_file.string(), .echo = backends.log_echo, .keep_lines = false});
   } catch (const LogFileError& e) {
     throw RunError(std::string("--log: ") + e.what());
   }
-  // Headless runs never touch the player's own progress unless told to.
-  if (!options.prefs_file.empty() || mode == Mode::Desktop) {
-    auto store = SqlitePreferenceStore::open(
-        options.prefs_file.empty() ? default_preferences_path() : options.prefs_file,
-        hooks.preference_keys, *log_);
-    file_prefs_ = store.get();
-    prefs_ = std::move(store);
-  } else {
-    prefs_ = std::make_unique<MemoryPreferenceStore>();
-  }
-  if (mode == Mode::Desktop) {
-    audio_ = MixerAudio::open(*log_);
-  } else if (!options.audio_out.empty()) {
+  prefs_ = backends.prefs ? backends.prefs(*log_) : std::make_unique<MemoryPreferenceStore>();
+  if (!options.audio_out.empty()) {
     auto file = std::make_unique<OfflineAudio>(options.audio_out, *log_);
     audio_file_ = file.get();
     audio_ = std::move(file);
   } else {
-    audio_ = std::make_unique<SilentAudio>();
+    audio_ = backends.audio ? backends.audio(*log_) : std::make_unique<SilentAudio>();
   }
   sounds_ = std::make_unique<SoundBank>(options.content_dir, *audio_);
-  if (mode == Mode::Desktop) {
-    links_ = std::make_unique<SystemLinkOpener>(*log_);
-  } else {
-    links_ = std::make_unique<LoggingLinkOpener>(*log_);
-  }
+  links_ = backends.links ? backends.links(*log_) : std::make_unique<LoggingLinkOpener>(*log_);
 
   // The game's view is the largest 16:9 part of the output, as in the window;
   // screenshots show it there between bars.
@@ -97,13 +79,17 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, Mode mode) :
 
 Session::~Session() = default;
 
-void Session::before_frame(double dt) {
+void Session::step(double dt, double real_dt) {
   const GameTime& t = engine_->time();
   if (player_) player_->feed(engine_->input(), engine_->camera(), t.frame + 1, t.time + dt);
   if (autoplayer_) autoplayer_->before_frame(*engine_);
+  const auto started = std::chrono::steady_clock::now();
+  engine_->step(dt, real_dt);
+  last_step_time_ = std::chrono::steady_clock::now() - started;
+  after_step();
 }
 
-void Session::after_frame() {
+void Session::after_step() {
   if (audio_file_ != nullptr) audio_file_->render_until(engine_->time().time);
   if (!screenshot_due_ || !time_reached(engine_->time().time, options_.screenshot_at)) return;
   screenshot_due_ = false;
@@ -119,7 +105,7 @@ int Session::finish() {
       fail("--dump: cannot write " + options_.dump_file.string() + ": " + *error);
     }
   }
-  after_frame();  // a run of no frames still shows its start at game time 0
+  after_step();  // a run of no frames still shows its start at game time 0
   if (screenshot_due_) {
     fail("--screenshot: the run ended at game time " + std::to_string(engine_->time().time) +
          " s, before " + std::to_string(options_.screenshot_at) + " s; nothing written to " +
@@ -131,7 +117,7 @@ int Session::finish() {
     fail("--record: the recording in " + options_.record_file.string() +
          " is incomplete: a write failed");
   }
-  if (file_prefs_ != nullptr && file_prefs_->failed()) failed_ = true;
+  if (prefs_->failed()) failed_ = true;
   log_->flush();
   if (const auto error = log_->file_error()) {
     // The log itself cannot carry this one.
@@ -145,6 +131,13 @@ int Session::finish() {
 void Session::fail(const std::string& line) {
   log_->error(line);
   failed_ = true;
+}
+
+std::optional<std::uint64_t> frames_asked_for(const RunOptions& options) {
+  if (options.seconds) {
+    return static_cast<std::uint64_t>(std::llround(*options.seconds * options.fps));
+  }
+  return options.frames;
 }
 
 }  // namespace platform

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/core/log.hpp"
 #include "platform/frontend/headless_runner.hpp"
 #include "platform/frontend/run_options.hpp"
 
@@ -14,33 +18,42 @@ class InputDriver;
 class InputPlayer;
 class InputRecorder;
 class LinkOpener;
-class Log;
 class OfflineAudio;
 class PreferenceStore;
 class SoundBank;
-class SqlitePreferenceStore;
+
+/// The services that differ from one front end to another. Each maker runs
+/// once, when the session's log exists; one left empty gives the headless
+/// stand-in: preferences in memory, silent audio, a link opener that logs.
+/// `--audio-out` always renders to its file instead of the front end's audio.
+struct SessionBackends {
+  Log::Echo log_echo = Log::Echo::None;
+  std::function<std::unique_ptr<PreferenceStore>(Log&)> prefs;
+  std::function<std::unique_ptr<AudioBackend>(Log&)> audio;
+  std::function<std::unique_ptr<LinkOpener>(Log&)> links;
+};
 
 /// Everything one run of the game owns, for any front end: the log, the
 /// preference store, audio, the engine with the game installed and its
 /// start scene loaded, scripted or recorded input and the built-in player.
 class Session {
  public:
-  enum class Mode { Headless, Desktop };
-
   /// Throws ContentError when the content or an input script is malformed,
   /// RunError when the log or the recording cannot be opened.
-  Session(const RunOptions& options, const GameHooks& hooks, Mode mode);
+  Session(const RunOptions& options, const GameHooks& hooks, const SessionBackends& backends);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
   Engine& engine() { return *engine_; }
   Log& log() { return *log_; }
-  /// Queues the input due in the frame about to run.
-  void before_frame(double dt);
-  /// Renders the frame's sound when it goes to a file; takes the screenshot
-  /// asked for once game time reaches its moment.
-  void after_frame();
+  /// Runs one frame of `dt` game seconds (`real_dt` real seconds): queues the
+  /// input due in it, steps the engine, renders the frame's sound when it goes
+  /// to a file, then takes the screenshot asked for once game time reaches
+  /// its moment.
+  void step(double dt, double real_dt);
+  /// How long the engine's step took in the last frame (benchmarks).
+  [[nodiscard]] std::chrono::duration<double> last_step_time() const { return last_step_time_; }
   /// Writes the dump and the sound file if asked for; returns the exit code: 1
   /// when a dump, a sound file, a screenshot, the recording, the log or the
   /// preference file asked for was not written, each with its line on
@@ -48,10 +61,14 @@ class Session {
   int finish();
 
  private:
+  void after_step();
+  /// Logs a failure to write what the command line asked for (errors also
+  /// reach standard error) and makes the run fail.
+  void fail(const std::string& line);
+
   RunOptions options_;
   std::unique_ptr<Log> log_;
   std::unique_ptr<PreferenceStore> prefs_;
-  const SqlitePreferenceStore* file_prefs_ = nullptr;  ///< prefs_ when it is kept in a file
   std::unique_ptr<AudioBackend> audio_;
   OfflineAudio* audio_file_ = nullptr;  ///< audio_ when the sound goes to a file
   std::unique_ptr<SoundBank> sounds_;
@@ -60,12 +77,12 @@ class Session {
   std::unique_ptr<InputPlayer> player_;
   std::unique_ptr<InputRecorder> recorder_;
   std::unique_ptr<InputDriver> autoplayer_;
-  /// Logs a failure to write what the command line asked for (errors also
-  /// reach standard error) and makes the run fail.
-  void fail(const std::string& line);
-
+  std::chrono::duration<double> last_step_time_{};
   bool screenshot_due_ = false;
   bool failed_ = false;
 };
+
+/// The frames a run asks for: --frames, or --seconds at --fps; none for no limit.
+[[nodiscard]] std::optional<std::uint64_t> frames_asked_for(const RunOptions& options);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <unordered_map>
@@ -95,7 +96,10 @@ struct Physics::Impl {
     b2FixtureDef def;
     def.isSensor = g.trigger;
     def.density = 0;  // no mass: the bodies only carry shapes
-    def.userData.pointer = c.id();
+    // Ids are handed out one per component from 1 up: Box2D's pointer-sized
+    // user data holds the first 2^32 of them even on a 32-bit target (the
+    // browser), far more than a run makes.
+    def.userData.pointer = static_cast<std::uintptr_t>(c.id());
     b2PolygonShape polygon;
     b2CircleShape circle;
     const b2Vec2 centre(g.offset.x * g.scale.x, g.offset.y * g.scale.y);

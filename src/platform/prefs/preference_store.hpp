@@ -15,6 +15,9 @@ class PreferenceStore {
   [[nodiscard]] virtual bool has_key(std::string_view key) const = 0;
   /// Stores `value` under `key`; the write is durable when the call returns.
   virtual void set_int(std::string_view key, int value) = 0;
+  /// True when the store could not keep what it was asked to (its file could
+  /// not be used, or a write was lost); each reason is logged where it happens.
+  [[nodiscard]] virtual bool failed() const { return false; }
 };
 
 /// A store that lives only as long as the process: tests and throwaway runs.

@@ -1,9 +1,24 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+// The C++20 header where the library has it; libc++ 13 (the browser build's)
+// has only the Coroutines TS header, whose types work the same way.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace platform::coroutine {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace platform::coroutine
+#else
+#include <experimental/coroutine>
+namespace platform::coroutine {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace platform::coroutine
+#endif
 
 namespace platform {
 
@@ -35,14 +50,14 @@ class Routine {
     Scheduler* scheduler = nullptr;
 
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(coroutine::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coroutine::suspend_always initial_suspend() noexcept { return {}; }
+    coroutine::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coroutine::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}

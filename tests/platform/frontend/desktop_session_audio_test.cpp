@@ -1,16 +1,16 @@
 // The desktop session's sound: SDL_mixer on the dummy device, fed by the sound bank.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include "platform/audio/audio_backend.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/frontend/sdl/desktop_runner.hpp"
 #include "platform/frontend/session.hpp"
 #include "support/engine_harness.hpp"
+#include "support/scoped_environment.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace platform {
@@ -18,30 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Points SDL at its dummy sound device for the life of the object.
-class DummySoundDevice {
- public:
-  DummySoundDevice() {
-    if (const char* old = std::getenv(kVariable)) old_ = old;
-    ::setenv(kVariable, "dummy", 1);
-  }
-  ~DummySoundDevice() {
-    if (old_) {
-      ::setenv(kVariable, old_->c_str(), 1);
-    } else {
-      ::unsetenv(kVariable);
-    }
-  }
-  DummySoundDevice(const DummySoundDevice&) = delete;
-  DummySoundDevice& operator=(const DummySoundDevice&) = delete;
-
- private:
-  static constexpr const char* kVariable = "SDL_AUDIODRIVER";
-  std::optional<std::string> old_;
-};
-
 TEST(DesktopSessionAudio, OpensTheMixerAndPlaysTheGamesSounds) {
-  const DummySoundDevice device;
+  const test::ScopedEnvironment device("SDL_AUDIODRIVER", "dummy");
   const ::test::ScratchFolder scratch;
   // The game's own sounds with a scene of nothing, so the test hears only the session.
   const fs::path content = scratch.path() / "content";
@@ -52,7 +30,7 @@ TEST(DesktopSessionAudio, OpensTheMixerAndPlaysTheGamesSounds) {
   RunOptions options;
   options.content_dir = content;
   options.prefs_file = scratch.path() / "prefs.sqlite3";
-  Session session(options, GameHooks{}, Session::Mode::Desktop);
+  Session session(options, GameHooks{}, desktop_backends(options, GameHooks{}));
   AudioBackend& audio = session.engine().audio();
   ASSERT_TRUE(audio.audible()) << "the desktop session runs silent on the dummy device";
   for (const char* sound : {"task", "click", "bgS"}) {

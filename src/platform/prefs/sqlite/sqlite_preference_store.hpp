@@ -36,7 +36,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   [[nodiscard]] bool is_persistent() const { return db_ != nullptr; }
   /// True when the file could not be used or a write to it failed (each logged as an
   /// error): some of this run's progress may not have been kept.
-  [[nodiscard]] bool failed() const { return !is_persistent() || write_failed_; }
+  [[nodiscard]] bool failed() const override { return !is_persistent() || write_failed_; }
 
  private:
   SqlitePreferenceStore(std::filesystem::path file, std::span<const std::string> known_keys,

@@ -1,0 +1,54 @@
+#include "app/command_line.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include "app/ad_options.hpp"
+#include "app/flag_values.hpp"
+
+namespace app {
+
+void define_options(CLI::App& app, CommandLine& line) {
+  platform::RunOptions& options = line.options;
+
+  app.set_version_flag("--version", "pool-cleanup (Pool Cleanup) " POOL_VERSION);
+  app.add_flag("--check-content", line.check_content,
+               "Check that the level scenes of --content hold what the game needs, then exit");
+  app.add_flag("--headless", line.headless,
+               "Run without a window, at a fixed step, as fast as possible");
+  app.add_option("--scene", options.scene, "Scene to start on (0 menu, 1 selection, 3-12 levels)")
+      ->check(CLI::Range(0, 12));
+  auto* seconds = app.add_option("--seconds", options.seconds, "Headless: game seconds to run")
+                      ->check(seconds_up_to(kLongestRunSeconds));
+  app.add_option("--frames", options.frames, "Headless: frames to run")
+      ->check(whole_number_up_to(kMostFrames))
+      ->excludes(seconds);
+  app.add_option("--fps", options.fps, "Headless: frames per game second")
+      ->check(CLI::Range(1, kHighestFps));
+  app.add_option("--content", options.content_dir, "Content folder")->check(CLI::ExistingDirectory);
+  app.add_option("--log", options.log_file, "Write the platform log to this file");
+  app.add_option("--dump", options.dump_file, "Write the state as JSON to this file at exit");
+  app.add_option("--prefs", options.prefs_file,
+                 "Preference store file (default: memory when headless)");
+  app.add_option("--input", options.input_file, "Replay scripted input from this file")
+      ->check(CLI::ExistingFile);
+  app.add_option("--record", options.record_file, "Record the input received to this file");
+  app.add_flag("--autoplay", options.autoplay, "Let the built-in player play");
+  app.add_flag("--scan", options.scan, "One-switch play: the focus moves by itself, Space acts");
+  app.add_option("--seed", options.seed, "Seed of the random source");
+  app.add_option("--size", line.size,
+                 "View size in pixels, WxH (the window's size when not headless)")
+      ->check(view_size());
+  app.add_option("--screenshot", options.screenshot_file,
+                 "Write the frame at --screenshot-at game seconds to this PNG file");
+  app.add_option("--screenshot-at", options.screenshot_at,
+                 "Game time of the screenshot, seconds (default 0)")
+      ->check(seconds_up_to(kLongestRunSeconds));
+  app.add_option("--audio-out", options.audio_out,
+                 "Headless: write the run's sound, rendered in game time, to this WAV file");
+  app.add_option("--quit-after", options.quit_after,
+                 "Window: close it after this many real seconds")
+      ->check(seconds_up_to(kLongestRunSeconds));
+  add_ad_options(app, options.ads);
+}
+
+}  // namespace app

@@ -1,0 +1,216 @@
+#include "platform/frontend/sdl/game_window.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
+#include "platform/frontend/letterbox.hpp"
+#include "platform/frontend/sdl/sdl_event_translator.hpp"
+#include "platform/render/sdl/renderer.hpp"
+#include "platform/render/sdl/sdl_color.hpp"
+#include "platform/render/sdl/sdl_handles.hpp"
+
+namespace platform {
+namespace {
+
+constexpr const char* kWindowTitle = "Pool Cleanup";
+/// The longest game step one frame may take.
+constexpr double kLongestFrameSeconds = 0.1;
+
+/// SDL's video and event subsystems for the life of the window. SDL itself is
+/// shut down last, after the session has closed its audio.
+class VideoSystem {
+ public:
+  VideoSystem() : ok_(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0) {}
+  ~VideoSystem() { SDL_Quit(); }
+  VideoSystem(const VideoSystem&) = delete;
+  VideoSystem& operator=(const VideoSystem&) = delete;
+  [[nodiscard]] bool ok() const { return ok_; }
+
+ private:
+  bool ok_;
+};
+
+/// Makes the window follow the game's requests to the display.
+class DisplayApplier {
+ public:
+  explicit DisplayApplier(SDL_Window* window) : window_(window) {}
+
+  void apply(const Display& display, Log& log) {
+    if (display.full_screen() != full_screen_) {
+      full_screen_ = display.full_screen();
+      if (SDL_SetWindowFullscreen(window_, full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log.error(std::string("Window: full screen could not be changed: ") + SDL_GetError());
+      }
+    }
+    if (display.cursor_visible() != cursor_visible_) {
+      cursor_visible_ = display.cursor_visible();
+      SDL_ShowCursor(cursor_visible_ ? SDL_ENABLE : SDL_DISABLE);
+    }
+  }
+
+ private:
+  SDL_Window* window_;
+  bool full_screen_ = false;
+  bool cursor_visible_ = true;
+};
+
+sdl::Renderer make_renderer(SDL_Window* window) {
+  sdl::Renderer renderer(
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  return renderer;
+}
+
+/// The window's size in window coordinates, its output in pixels, and the
+/// view letterboxed into that output.
+struct Layout {
+  Vec2 window_size;
+  Vec2 pixel_ratio{1, 1};
+  Viewport view;
+};
+
+Layout measure(SDL_Window* window, SDL_Renderer* renderer) {
+  int window_w = 1;
+  int window_h = 1;
+  int output_w = 1;
+  int output_h = 1;
+  SDL_GetWindowSize(window, &window_w, &window_h);
+  if (SDL_GetRendererOutputSize(renderer, &output_w, &output_h) != 0) {
+    output_w = window_w;
+    output_h = window_h;
+  }
+  Layout layout;
+  layout.window_size = {static_cast<float>(std::max(window_w, 1)),
+                        static_cast<float>(std::max(window_h, 1))};
+  layout.pixel_ratio = {static_cast<float>(output_w) / layout.window_size.x,
+                        static_cast<float>(output_h) / layout.window_size.y};
+  layout.view = letterbox(output_w, output_h, Camera::kDefaultAspect);
+  return layout;
+}
+
+bool is_pointer(InputEvent::Kind kind) {
+  return kind == InputEvent::Kind::PointerDown || kind == InputEvent::Kind::PointerMove ||
+         kind == InputEvent::Kind::PointerUp;
+}
+
+}  // namespace
+
+struct GameWindow::Parts {
+  // In this order so that they go in the reverse: the drawing before its
+  // window, the window before the session's audio, SDL itself last.
+  VideoSystem video;
+  std::optional<Session> session;
+  sdl::Window window;
+  sdl::Renderer sdl_renderer;
+  std::optional<Renderer> renderer;
+  std::optional<DisplayApplier> display;
+  SdlEventTranslator translator;
+
+  /// Feeds the frame's window events to the game (or drops them); false once
+  /// the window closes.
+  bool poll_events(const Layout& layout, bool to_game) {
+    Engine& engine = session->engine();
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event) != 0) {
+      // Dropped events still pass the translator, which follows the finger.
+      WindowEvent meant = translator.translate(event, layout.window_size);
+      if (meant.quit) open = false;
+      if (!to_game) continue;
+      if (meant.toggle_full_screen) {
+        engine.display().set_full_screen(!engine.display().full_screen());
+      }
+      if (!meant.input) continue;
+      if (is_pointer(meant.input->kind)) {
+        meant.input->screen = window_to_view(meant.input->screen, layout.view, layout.pixel_ratio);
+      }
+      engine.input().push(*meant.input);
+    }
+    return open;
+  }
+
+  void draw(const Viewport& view) {
+    SDL_Renderer* target = sdl_renderer.get();
+    SDL_RenderSetViewport(target, nullptr);
+    const SDL_Color bars = sdl_color(kBarColor);
+    SDL_SetRenderDrawColor(target, bars.r, bars.g, bars.b, bars.a);
+    SDL_RenderClear(target);
+    const SDL_Rect rect{view.x, view.y, view.width, view.height};
+    SDL_RenderSetViewport(target, &rect);
+    renderer->draw();
+    SDL_RenderPresent(target);
+    // SDL gives finger positions as fractions of the renderer's viewport as
+    // it queues them: between frames that is the whole window, so that
+    // fingers arrive in window terms like the mouse, and meet the letterbox
+    // once, in poll_events.
+    SDL_RenderSetViewport(target, nullptr);
+  }
+};
+
+std::unique_ptr<GameWindow> GameWindow::open(std::string_view front_end, const RunOptions& options,
+                                             const GameHooks& hooks,
+                                             const SessionBackends& backends, std::string& error) {
+  auto parts = std::make_unique<Parts>();
+  const auto failed = [&error](const char* what) {
+    error = std::string(what) + ": " + SDL_GetError();
+    return nullptr;
+  };
+  if (!parts->video.ok()) return failed("the video system does not start");
+  // The engine starts at the view's size; each frame then follows the window.
+  RunOptions start = options;
+  const Viewport first = letterbox(options.width, options.height, Camera::kDefaultAspect);
+  start.width = first.width;
+  start.height = first.height;
+  parts->session.emplace(start, hooks, backends);
+  parts->window.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!parts->window) return failed("cannot open the game window");
+  parts->sdl_renderer = make_renderer(parts->window.get());
+  if (!parts->sdl_renderer) return failed("cannot draw in the game window");
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(parts->sdl_renderer.get(), &info);
+  parts->session->log().info(std::string(front_end) + ": window " + std::to_string(options.width) +
+                             "x" + std::to_string(options.height) + ", drawing with " + info.name);
+  parts->renderer.emplace(parts->session->engine(), parts->sdl_renderer.get());
+  parts->display.emplace(parts->window.get());
+  return std::unique_ptr<GameWindow>(new GameWindow(std::move(parts)));
+}
+
+GameWindow::GameWindow(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+GameWindow::~GameWindow() = default;
+
+Session& GameWindow::session() {
+  return *parts_->session;
+}
+
+bool GameWindow::run_frame(double dt, double real_dt) {
+  Engine& engine = parts_->session->engine();
+  const Layout layout = measure(parts_->window.get(), parts_->sdl_renderer.get());
+  engine.camera().set_screen_size(layout.view.width, layout.view.height);
+  if (!parts_->poll_events(layout, true)) return false;
+  parts_->session->step(dt, real_dt);
+  if (engine.display().quit_requested()) return false;
+  parts_->display->apply(engine.display(), engine.log());
+  parts_->draw(layout.view);
+  return true;
+}
+
+bool GameWindow::hold_frame() {
+  const Layout layout = measure(parts_->window.get(), parts_->sdl_renderer.get());
+  parts_->session->engine().camera().set_screen_size(layout.view.width, layout.view.height);
+  if (!parts_->poll_events(layout, false)) return false;
+  parts_->draw(layout.view);
+  return true;
+}
+
+double game_step(double real_dt) {
+  return std::min(real_dt, kLongestFrameSeconds);
+}
+
+}  // namespace platform

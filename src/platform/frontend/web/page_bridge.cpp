@@ -1,0 +1,93 @@
+#include "platform/frontend/web/page_bridge.hpp"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+
+// JavaScript bodies, not C++: kept from the C++ formatter and linter.
+// clang-format off
+// NOLINTBEGIN
+EM_JS(char*, pool_page_query_string, (), {
+  const text = location.search || "";
+  const size = lengthBytesUTF8(text) + 1;
+  const copy = _malloc(size);
+  stringToUTF8(text, copy, size);
+  return copy;
+});
+
+EM_JS(double, pool_page_window_width, (), { return window.innerWidth; });
+EM_JS(double, pool_page_window_height, (), { return window.innerHeight; });
+
+EM_JS(int, pool_page_waiting_for_landscape, (), {
+  return Module.poolPage && Module.poolPage.waitingForLandscape() ? 1 : 0;
+});
+
+EM_JS(int, pool_page_take_back_presses, (), {
+  return Module.poolPage ? Module.poolPage.takeBackPresses() : 0;
+});
+
+EM_JS(int, pool_page_open_link, (const char* url), {
+  return Module.poolPage && Module.poolPage.openLink(UTF8ToString(url)) ? 1 : 0;
+});
+
+EM_JS(void, pool_page_game_started, (), {
+  if (Module.poolPage) Module.poolPage.gameStarted();
+});
+
+EM_JS(void, pool_page_first_frame_drawn, (), {
+  if (Module.poolPage) Module.poolPage.firstFrameDrawn();
+});
+
+EM_JS(void, pool_page_show_end, (), {
+  if (Module.poolPage) Module.poolPage.showEnd();
+});
+
+EM_JS(void, pool_page_show_failure, (), {
+  if (Module.poolPage) Module.poolPage.showFailure();
+});
+// NOLINTEND
+// clang-format on
+
+namespace platform::page {
+
+std::string query_string() {
+  char* text = pool_page_query_string();
+  std::string copy(text);
+  std::free(text);
+  return copy;
+}
+
+Vec2 window_size() {
+  return {static_cast<float>(pool_page_window_width()),
+          static_cast<float>(pool_page_window_height())};
+}
+
+bool waiting_for_landscape() {
+  return pool_page_waiting_for_landscape() != 0;
+}
+
+int take_back_presses() {
+  return pool_page_take_back_presses();
+}
+
+bool open_link(std::string_view url) {
+  return pool_page_open_link(std::string(url).c_str()) != 0;
+}
+
+void game_started() {
+  pool_page_game_started();
+}
+
+void first_frame_drawn() {
+  pool_page_first_frame_drawn();
+}
+
+void show_end() {
+  pool_page_show_end();
+}
+
+void show_failure() {
+  pool_page_show_failure();
+}
+
+}  // namespace platform::page

@@ -1,0 +1,48 @@
+// The game window's frame as a finger meets it: through the letterbox, on
+// SDL's offscreen video driver (no display needed).
+#include "platform/frontend/sdl/game_window.hpp"
+
+#include <SDL2/SDL_events.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/game.hpp"
+#include "platform/core/engine.hpp"
+#include "support/game_harness.hpp"
+#include "support/scoped_environment.hpp"
+
+namespace platform {
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+
+TEST(GameWindowInput, AFingerOnALetterboxedWindowReachesTheGameAtItsPointOfTheView) {
+  const test::ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
+  RunOptions options;
+  options.content_dir = test::content_dir();
+  // 4:3: the 1024x576 view has bars of 96 pixels above and below it.
+  options.width = 1024;
+  options.height = 768;
+  std::string error;
+  const auto window = GameWindow::open("Test", options, game::hooks(), SessionBackends{}, error);
+  if (!window) GTEST_SKIP() << "no offscreen video here: " << error;
+  // A drawn frame leaves the renderer as the next events find it.
+  ASSERT_TRUE(window->run_frame(kStep, kStep));
+
+  SDL_Event touch{};
+  touch.type = SDL_FINGERDOWN;
+  touch.tfinger.fingerId = 1;
+  touch.tfinger.x = 0.5f;
+  touch.tfinger.y = 0.75f;  // window pixel 576
+  ASSERT_EQ(SDL_PushEvent(&touch), 1) << SDL_GetError();
+  ASSERT_TRUE(window->run_frame(kStep, kStep));
+
+  const Vec2 at = window->session().engine().input().pointer_screen();
+  EXPECT_FLOAT_EQ(at.x, 512);
+  EXPECT_FLOAT_EQ(at.y, 576 - 96);
+  EXPECT_TRUE(window->session().engine().input().pointer_held());
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,115 @@
+// Driving the game in a page as a player does: by touch, reading the state
+// through window.poolCleanup.
+import { setTimeout as sleep } from "node:timers/promises";
+
+/// The page's size in the tests: the game's 16:9 at one pixel per pixel, so a
+/// point of the game's view is the same point of the page.
+export const VIEW = { width: 1280, height: 720 };
+/// How long a finger rests on the glass in a tap.
+const TAP_MS = 80;
+const POLL_MS = 100;
+
+/// A page in a browser context of its own (its own storage and service
+/// worker), with every console error and page error it shows collected.
+export async function newGamePage(browser, { touch = true } = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ ...VIEW, hasTouch: touch });
+  const errors = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") errors.push(message.text());
+  });
+  page.on("pageerror", (error) => errors.push("page error: " + error.message));
+  return { context, page, errors, close: () => context.close() };
+}
+
+/// Opens the page and waits for the game's first frame.
+export async function openGame(page, url) {
+  await page.goto(url);
+  await page.evaluate(() => window.poolCleanup.ready);
+}
+
+export async function dump(page) {
+  return JSON.parse(await page.evaluate(() => window.poolCleanup.dump()));
+}
+
+export function object(state, name) {
+  const found = state.objects.find((o) => o.name === name);
+  if (!found) throw new Error(`no object named ${name} in scene ${state.scene}`);
+  return found;
+}
+
+/// Waits until `condition` (a function of the page, run in node) holds.
+export async function waitUntil(what, condition, timeoutMs = 20000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const result = await condition();
+    if (result) return result;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await sleep(POLL_MS);
+  }
+}
+
+export function waitForScene(page, scene, timeoutMs) {
+  return waitUntil(
+    `scene ${scene}`,
+    async () => (await page.evaluate(() => window.poolCleanup.scene())) === scene,
+    timeoutMs,
+  );
+}
+
+/// Waits for the frame the page's ?frames holds the game at.
+export function waitForFrames(page, frames, timeoutMs = 60000) {
+  return waitUntil(
+    `frame ${frames}`,
+    async () => (await page.evaluate(() => window.poolCleanup.stats().frames)) >= frames,
+    timeoutMs,
+  );
+}
+
+/// Waits until the game time reaches `seconds`.
+export function waitForTime(page, seconds, timeoutMs = 20000) {
+  return waitUntil(`game time ${seconds} s`, async () => (await dump(page)).time >= seconds, timeoutMs);
+}
+
+const GAME_ASPECT = 16 / 9;
+
+/// Where the named object is on the page, in CSS pixels: its point of the
+/// game's view (in the canvas's pixels) through the letterbox that fits the
+/// view into the window.
+export async function pagePosition(page, name) {
+  const at = await page.evaluate((n) => window.poolCleanup.viewPosition(n), name);
+  if (!at) throw new Error(`no object named ${name}`);
+  const { width, height, deviceScaleFactor = 1 } = page.viewport();
+  const barX = width / height > GAME_ASPECT ? (width - height * GAME_ASPECT) / 2 : 0;
+  const barY = width / height > GAME_ASPECT ? 0 : (height - width / GAME_ASPECT) / 2;
+  return { x: barX + at.x / deviceScaleFactor, y: barY + at.y / deviceScaleFactor };
+}
+
+/// Touches the named object with one finger and lifts it again.
+export async function tap(page, name) {
+  const at = await pagePosition(page, name);
+  await tapAt(page, at.x, at.y);
+}
+
+/// Presses the finger on `from`, slides it to `to` over a few frames and lifts it.
+export async function drag(page, from, to, steps = 12) {
+  const finger = await page.touchscreen.touchStart(from.x, from.y);
+  for (let i = 1; i <= steps; i++) {
+    await sleep(TAP_MS / 4);
+    await finger.move(from.x + ((to.x - from.x) * i) / steps, from.y + ((to.y - from.y) * i) / steps);
+  }
+  await sleep(TAP_MS);
+  await finger.end();
+}
+
+export async function tapAt(page, x, y) {
+  const finger = await page.touchscreen.touchStart(x, y);
+  await sleep(TAP_MS);
+  await finger.end();
+}
+
+/// Whether the page shows the element (not hidden, with a size).
+export function shown(page, selector) {
+  return page.$eval(selector, (e) => !e.hidden && e.getBoundingClientRect().width > 0);
+}
