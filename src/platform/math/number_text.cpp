@@ -23,7 +23,8 @@ struct Decimal {
 
 bool reads_back(const Decimal& d, float value) {
   const int last_digit_exponent = d.exponent - (static_cast<int>(d.digits.size()) - 1);
-  const std::string text = d.digits + "e" + std::to_string(last_digit_exponent);
+  const std::string text =
+      std::string(d.digits).append("e").append(std::to_string(last_digit_exponent));
   return std::strtof(text.c_str(), nullptr) == value;
 }
 
@@ -62,17 +63,23 @@ Decimal shortest_digits(float value) {
 }
 
 std::string scientific(const Decimal& d) {
+  // Appended piece by piece: GCC 12 reports a false overlap (-Wrestrict) for
+  // a short literal added to a temporary string.
   std::string text = d.digits.substr(0, 1);
-  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+  if (d.digits.size() > 1) text.append(".").append(d.digits, 1);
   // At least two exponent digits, as printf writes them.
   const std::string exponent = std::to_string(std::abs(d.exponent));
-  return text + (d.exponent < 0 ? "e-" : "e+") + (exponent.size() < 2 ? "0" : "") + exponent;
+  text.append(d.exponent < 0 ? "e-" : "e+");
+  if (exponent.size() < 2) text.append("0");
+  return text.append(exponent);
 }
 
 std::string fixed(const Decimal& d, float value) {
   const int count = static_cast<int>(d.digits.size());
   if (d.exponent < 0) {
-    return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    return std::string("0.")
+        .append(static_cast<std::size_t>(-d.exponent - 1), '0')
+        .append(d.digits);
   }
   if (d.exponent + 1 >= count) {
     // A whole number takes as many characters whatever its digits, so the
@@ -82,20 +89,20 @@ std::string fixed(const Decimal& d, float value) {
     return buffer.data();
   }
   const std::size_t point = static_cast<std::size_t>(d.exponent) + 1;
-  return d.digits.substr(0, point) + "." + d.digits.substr(point);
+  return d.digits.substr(0, point).append(".").append(d.digits, point);
 }
 
 }  // namespace
 
 std::string shortest_number_text(float value) {
   if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
-  const std::string sign = std::signbit(value) ? "-" : "";
-  if (std::isinf(value)) return sign + "inf";
-  if (value == 0) return sign + "0";
+  std::string text = std::signbit(value) ? "-" : "";
+  if (std::isinf(value)) return text.append("inf");
+  if (value == 0) return text.append("0");
   const Decimal d = shortest_digits(std::fabs(value));
   const std::string as_fixed = fixed(d, std::fabs(value));
   const std::string as_scientific = scientific(d);
-  return sign + (as_scientific.size() < as_fixed.size() ? as_scientific : as_fixed);
+  return text.append(as_scientific.size() < as_fixed.size() ? as_scientific : as_fixed);
 }
 
 std::optional<double> number_in_text(std::string_view text) {

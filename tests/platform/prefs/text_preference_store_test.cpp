@@ -67,7 +67,7 @@ TEST_F(TextPreferenceStoreTest, StoresEachKeyUnderTheGamesPrefixAsItIsWritten) {
 
 TEST_F(TextPreferenceStoreTest, ATextThatIsNotAnIntegerCountsAsAbsentAndIsSaidOnce) {
   for (const char* text : {"yes", "1.5", " 1", "1 ", "", "99999999999", "0x1"}) {
-    SCOPED_TRACE(std::string("stored text '") + text + "'");
+    SCOPED_TRACE(std::string("stored text '").append(text).append("'"));
     storage.texts["pool-cleanup/Level3Lock"] = text;
     Log visit_log;
     auto store = open(visit_log);
@@ -78,7 +78,7 @@ TEST_F(TextPreferenceStoreTest, ATextThatIsNotAnIntegerCountsAsAbsentAndIsSaidOn
     EXPECT_NE(visit_log.lines()[0].find("pool-cleanup/Level3Lock"), std::string::npos);
   }
   // Another site's keys and unprefixed keys are not the game's.
-  storage.texts["Level4Lock"] = "1";
+  storage.texts.insert_or_assign("Level4Lock", std::string{"1"});
   EXPECT_FALSE(open()->has_key("Level4Lock"));
 }
 
