@@ -79,7 +79,8 @@ void ScorePopups::show(int points, platform::Vec2 where) {
   badge.age = 0;
   badge.flying = true;
   for (platform::GameObject* child : object->children()) {
-    if (auto* text = child->find<platform::TextMesh>()) text->text = std::string("+").append(std::to_string(points));
+    if (auto* text = child->find<platform::TextMesh>())
+      text->text = std::string("+").append(std::to_string(points));
   }
   set_alpha(*object, 1);
   place(badge);
