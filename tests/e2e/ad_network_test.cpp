@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/walk_to_level_one.hpp"
 #include "support/program_run.hpp"
 #include "support/scratch_folder.hpp"
 
@@ -23,14 +24,6 @@ constexpr int kFps = 60;
 constexpr int kFrames = 1600;
 constexpr int kDefaultAdSeconds = 3;
 constexpr int kLongAdSeconds = 30;
-
-/// Play on the main menu, then level 1 on the selection, as a child taps them.
-constexpr const char* kWalkToLevelOne =
-    R"({"frame": 120, "event": "down", "x": 3.9, "y": -2.56, "space": "world"}
-{"frame": 121, "event": "up", "x": 3.9, "y": -2.56, "space": "world"}
-{"frame": 150, "event": "down", "x": -3.6, "y": 0.7, "space": "world"}
-{"frame": 151, "event": "up", "x": -3.6, "y": 0.7, "space": "world"}
-)";
 
 std::vector<std::string> read_lines(const fs::path& file) {
   std::vector<std::string> lines;
@@ -53,7 +46,7 @@ struct WalkRun {
 
 class AdNetworkRuns : public testing::Test {
  protected:
-  AdNetworkRuns() { std::ofstream(walk_) << kWalkToLevelOne; }
+  AdNetworkRuns() { std::ofstream(walk_) << test::kWalkToLevelOne; }
 
   WalkRun walk(int frames, const std::vector<std::string>& ad_flags) {
     const std::string name = std::to_string(runs_++);

@@ -116,4 +116,17 @@ double WavSound::decibels(double level) {
   return 20 * std::log10(level);
 }
 
+WavSound WavSound::difference(const WavSound& with, const WavSound& without) {
+  WavSound part{.sample_rate = with.sample_rate, .speakers = with.speakers, .samples = {}};
+  const std::size_t count = std::min(with.samples.size(), without.samples.size());
+  part.samples.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const int value = with.samples[i] - without.samples[i];
+    part.samples.push_back(
+        static_cast<std::int16_t>(std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(),
+                                                  std::numeric_limits<std::int16_t>::max())));
+  }
+  return part;
+}
+
 }  // namespace test

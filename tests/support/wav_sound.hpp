@@ -29,6 +29,10 @@ struct WavSound {
   /// default), 1 for a full-scale square wave.
   [[nodiscard]] double rms(double from = 0, double to = 1e9) const;
   [[nodiscard]] static double decibels(double level);
+  /// What `with` holds that `without` does not: sample by sample `with`
+  /// minus `without`, as long as the shorter of the two. Of two renders of
+  /// one run that differ in one sound, that sound as it was heard in the mix.
+  [[nodiscard]] static WavSound difference(const WavSound& with, const WavSound& without);
 };
 
 }  // namespace test
