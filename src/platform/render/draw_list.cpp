@@ -89,7 +89,10 @@ bool visible(const DrawItem& item) {
 
 class ListBuilder {
  public:
-  explicit ListBuilder(SceneTree& tree) : camera_(tree.services().camera) {}
+  ListBuilder(SceneTree& tree, std::vector<DrawItem>& items)
+      : camera_(tree.services().camera), items_(items) {
+    items_.clear();
+  }
 
   void add_object(const GameObject& object) {
     for (const auto& component : object.components()) {
@@ -117,13 +120,15 @@ class ListBuilder {
     items_.push_back(item);
   }
 
-  std::vector<DrawItem> take() {
-    std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
+  void sort() {
+    // Every item has a key of its own, so an unstable sort (which needs no
+    // buffer) gives the one order.
+    std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
       if (a.order != b.order) return a.order < b.order;
       if (a.object != b.object) return a.object < b.object;
-      return a.sequence < b.sequence;
+      if (a.sequence != b.sequence) return a.sequence < b.sequence;
+      return a.part < b.part;
     });
-    return std::move(items_);
   }
 
  private:
@@ -158,6 +163,7 @@ class ListBuilder {
     fill.flip_h = false;
     fill.flip_v = false;
     fill.shown = slider.fraction();
+    fill.part = frame.part + 1;  // drawn over its frame
     push(fill);
   }
 
@@ -188,9 +194,12 @@ class ListBuilder {
   void add_particles(const GameObject& object, const ParticleSystem& system) {
     if (system.image.empty()) return;
     const Pixels ppu = pixels_per_unit(camera_);
+    std::uint32_t part = 0;
     for (const auto& p : system.particles()) {
       DrawItem item = start(object, system, system.sorting_order, system.color);
+      item.part = part++;
       item.image = system.image;
+      item.size_animated = true;
       const float life_left = p.lifetime > 0 ? 1.0f - p.age / p.lifetime : 0.0f;
       item.color.a *= std::clamp(life_left, 0.0f, 1.0f);
       item.width = p.size * ppu.x;
@@ -221,18 +230,24 @@ class ListBuilder {
   }
 
   const Camera& camera_;
-  std::vector<DrawItem> items_;
+  std::vector<DrawItem>& items_;
 };
 
 }  // namespace
 
 std::vector<DrawItem> build_draw_list(SceneTree& tree) {
-  ListBuilder builder(tree);
+  std::vector<DrawItem> items;
+  build_draw_list(tree, items);
+  return items;
+}
+
+void build_draw_list(SceneTree& tree, std::vector<DrawItem>& items) {
+  ListBuilder builder(tree, items);
   tree.for_each_object([&builder](GameObject& object) {
     if (!object.removed() && object.active_in_hierarchy()) builder.add_object(object);
   });
   if (const auto ring = tree.services().focus.ring()) builder.add_focus_ring(*ring);
-  return builder.take();
+  builder.sort();
 }
 
 }  // namespace platform

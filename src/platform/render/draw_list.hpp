@@ -39,16 +39,23 @@ struct DrawItem {
   bool flip_h = false;
   bool flip_v = false;
   float shown = 1;  ///< the part of the width shown, from the left edge (slider fill)
-  Color color{};    ///< tint, each channel within 0..1
+  /// Image: its size changes from frame to frame (a particle), so it is never
+  /// rasterised at exactly its size.
+  bool size_animated = false;
+  Color color{};  ///< tint, each channel within 0..1
 
   int order = 0;
   ObjectId object = kNoObject;
-  std::uint64_t sequence = 0;  ///< creation order of the component, then its sub-parts
+  std::uint64_t sequence = 0;  ///< creation order of the component
+  std::uint32_t part = 0;      ///< a particle's place in its system; a plain fill's over its frame
 };
 
 /// What the engine's scene shows this frame, in drawing order: by sorting
 /// order, ties in the order the objects (then their components) were made.
 /// Only active objects draw; an alpha of 0 or a zero size draws nothing.
 [[nodiscard]] std::vector<DrawItem> build_draw_list(SceneTree& tree);
+/// The same into `items`, which is cleared first and keeps its capacity, so
+/// that a renderer drawing every frame allocates nothing once it has grown.
+void build_draw_list(SceneTree& tree, std::vector<DrawItem>& items);
 
 }  // namespace platform

@@ -4,76 +4,105 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/log.hpp"
+#include "platform/render/sdl/picture_prefetch.hpp"
 #include "platform/render/sdl/raster_size.hpp"
 
 namespace platform {
 namespace {
 
-/// A picture shown a little smaller than its natural size (by up to this factor,
-/// the same margin raster_size allows) uses the natural-size texture.
-constexpr float kNaturalSizeReach = 1.25f;
+/// Frames a raster not drawn stays cached (a few seconds): a picture hidden
+/// for a moment comes back without being made again.
+constexpr std::uint64_t kIdleFrames = 300;
 
 bool is_svg(const std::string& image) {
   return std::filesystem::path(image).extension() == ".svg";
 }
 
-/// Reads a whole file; empty when it cannot be read.
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-/// Rasterises SVG text to fit `width` x `height` (0 x 0: its own size).
-sdl::Surface rasterise(const std::string& svg, int width, int height) {
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  if (rw == nullptr) return nullptr;
-  sdl::Surface surface(IMG_LoadSizedSVG_RW(rw, width, height));
-  SDL_RWclose(rw);
-  return surface;
+template <class Map>
+void forget_idle(Map& rasters, std::uint64_t frame) {
+  std::erase_if(rasters,
+                [frame](const auto& r) { return frame - r.second.last_used > kIdleFrames; });
 }
 
 }  // namespace
 
-ImageCache::ImageCache(SDL_Renderer* renderer, std::filesystem::path content_dir, Log& log)
-    : renderer_(renderer), content_dir_(std::move(content_dir)), log_(log) {}
+ImageCache::ImageCache(SDL_Renderer* renderer, std::filesystem::path content_dir, Log& log,
+                       PicturePrefetch* prefetch)
+    : renderer_(renderer), content_dir_(std::move(content_dir)), log_(log), prefetch_(prefetch) {}
 
-SDL_Texture* ImageCache::texture(std::string_view image, float width, float height) {
+ImageCache::~ImageCache() = default;
+
+ImageCache::Picture ImageCache::picture(std::string_view image, float width, float height,
+                                        bool exact) {
   Source& src = source(image);
-  if (!src.ok) return nullptr;
-  if (!src.vector) return src.natural.get();
+  if (!src.ok) return {};
+  if (!src.vector) return use(src.own);
+  if (exact) return exact_picture(image, src, exact_size(width, height));
+  return quantised_picture(image, src, width, height);
+}
+
+ImageCache::Picture ImageCache::exact_picture(std::string_view image, Source& src, PixelSize size) {
+  if (auto found = src.exact.find(size); found != src.exact.end()) return use(found->second);
+  std::optional<RasterPixels> pixels;
+  if (prefetch_ != nullptr) pixels = prefetch_->take(image, size);
+  if (!pixels) pixels = exact_svg_pixels(src.bytes, size);
+  if (!pixels->surface) {
+    return unusable(image, src, std::to_string(size.width) + "x" + std::to_string(size.height));
+  }
+  Raster& raster = src.exact[size];
+  raster = make_raster(std::move(pixels->surface), image);
+  raster.opaque = pixels->opaque;
+  return use(raster);
+}
+
+ImageCache::Picture ImageCache::quantised_picture(std::string_view image, Source& src, float width,
+                                                  float height) {
   // One size for the pair: the larger of the two stretches from the natural size,
   // so a picture squashed in one direction (draining water) stays sharp in the other.
-  const float natural_long = static_cast<float>(std::max(src.natural_width, src.natural_height));
-  const float stretch = std::max(width / static_cast<float>(src.natural_width),
-                                 height / static_cast<float>(src.natural_height));
-  const float wanted = natural_long * stretch;
-  if (wanted <= natural_long && wanted * kNaturalSizeReach >= natural_long) {
-    return src.natural.get();
-  }
-  const int long_side = raster_size(wanted);
-  if (auto found = src.sized.find(long_side); found != src.sized.end()) {
-    return found->second.get();
+  const float natural_long = static_cast<float>(std::max(src.natural.width, src.natural.height));
+  const float stretch = std::max(width / static_cast<float>(src.natural.width),
+                                 height / static_cast<float>(src.natural.height));
+  const int long_side = raster_size(natural_long * stretch);
+  if (auto found = src.quantised.find(long_side); found != src.quantised.end()) {
+    return use(found->second);
   }
   const float fit = static_cast<float>(long_side) / natural_long;
   const auto side = [fit](int natural) {
     return std::max(1, static_cast<int>(std::ceil(static_cast<float>(natural) * fit)));
   };
-  sdl::Surface surface = rasterise(src.bytes, side(src.natural_width), side(src.natural_height));
-  if (!surface) {
-    log_.error("Renderer: " + std::string(image) + " could not be rasterised at " +
-               std::to_string(long_side) + " px: " + IMG_GetError());
-    return src.sized.emplace(long_side, nullptr).first->second.get();
+  sdl::Surface surface =
+      rasterise_svg_to_fit(src.bytes, {side(src.natural.width), side(src.natural.height)});
+  if (!surface) return unusable(image, src, std::to_string(long_side));
+  const bool opaque = fully_opaque(surface.get());
+  Raster& raster = src.quantised[long_side];
+  raster = make_raster(std::move(surface), image);
+  raster.opaque = opaque;
+  return use(raster);
+}
+
+ImageCache::Picture ImageCache::unusable(std::string_view image, Source& src,
+                                         const std::string& size) {
+  log_.error("Renderer: " + std::string(image) + " could not be rasterised at " + size + " px (" +
+             IMG_GetError() + "); it is drawn as nothing");
+  src.ok = false;
+  return {};
+}
+
+ImageCache::Picture ImageCache::use(Raster& raster) {
+  raster.last_used = frame_;
+  return {raster.texture.get(), raster.size, raster.opaque};
+}
+
+void ImageCache::end_frame() {
+  ++frame_;
+  for (auto& [name, src] : sources_) {
+    forget_idle(src.exact, frame_);
+    forget_idle(src.quantised, frame_);
   }
-  SDL_Texture* made = make_texture(std::move(surface), std::string(image));
-  src.sized[long_side].reset(made);
-  return made;
+  // Whatever the first frame did not take is not needed any more.
+  prefetch_ = nullptr;
 }
 
 ImageCache::Source& ImageCache::source(std::string_view image) {
@@ -89,30 +118,43 @@ void ImageCache::load(const std::string& image, Source& src) {
     log_.error("Renderer: cannot load " + image + " (" + why + "); it is drawn as nothing");
   };
   src.vector = is_svg(image);
-  sdl::Surface surface;
   if (src.vector) {
-    src.bytes = read_file(path);
+    src.bytes = read_picture_file(path);
     if (src.bytes.empty()) return fail("missing or empty file");
-    surface = rasterise(src.bytes, 0, 0);
-  } else {
-    surface.reset(IMG_Load(path.string().c_str()));
+    if (const auto declared = declared_size(src.bytes)) {
+      src.natural = *declared;
+      src.ok = true;
+      return;
+    }
+    // A size given in other units: the rasteriser knows it.
+    const sdl::Surface surface = rasterise_svg_to_fit(src.bytes, {});
+    if (!surface) return fail(IMG_GetError());
+    src.natural = {surface->w, surface->h};
+    src.ok = true;
+    return;
   }
+  sdl::Surface surface(IMG_Load(path.string().c_str()));
   if (!surface) return fail(IMG_GetError());
-  src.natural_width = surface->w;
-  src.natural_height = surface->h;
-  src.natural.reset(make_texture(std::move(surface), image));
-  src.ok = src.natural != nullptr;
+  src.natural = {surface->w, surface->h};
+  const bool opaque = fully_opaque(surface.get());
+  src.own = make_raster(std::move(surface), image);
+  src.own.opaque = opaque;
+  src.ok = src.own.texture != nullptr;
 }
 
-SDL_Texture* ImageCache::make_texture(sdl::Surface surface, const std::string& image) {
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
-  if (texture == nullptr) {
-    log_.error("Renderer: no texture for " + image + ": " + SDL_GetError());
-    return nullptr;
+ImageCache::Raster ImageCache::make_raster(sdl::Surface surface, std::string_view image) {
+  Raster raster;
+  raster.last_used = frame_;
+  if (!surface) return raster;
+  raster.size = {surface->w, surface->h};
+  raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!raster.texture) {
+    log_.error("Renderer: no texture for " + std::string(image) + ": " + SDL_GetError());
+    return raster;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return texture;
+  SDL_SetTextureBlendMode(raster.texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
+  return raster;
 }
 
 }  // namespace platform

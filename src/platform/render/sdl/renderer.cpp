@@ -9,6 +9,7 @@
 #include "platform/core/scene_tree.hpp"
 #include "platform/render/draw_list.hpp"
 #include "platform/render/sdl/image_cache.hpp"
+#include "platform/render/sdl/picture_prefetch.hpp"
 #include "platform/render/sdl/rounded_fill.hpp"
 #include "platform/render/sdl/text_cache.hpp"
 
@@ -47,21 +48,30 @@ SDL_RendererFlip flip_of(const DrawItem& item) {
   return static_cast<SDL_RendererFlip>(flip);
 }
 
-/// Copies the texture onto the item's rectangle: its shown part, turned about the pivot.
-void copy_texture(SDL_Renderer* renderer, SDL_Texture* texture, const DrawItem& item) {
-  int texture_w = 0;
-  int texture_h = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &texture_w, &texture_h);
-  SDL_Rect source{0, 0, texture_w, texture_h};
+/// Copies the texture (`size` pixels) onto the item's rectangle: its shown
+/// part, turned about the pivot. Where the rectangle is the texture's own
+/// size, unturned and unmirrored, the copy is a plain one, which needs no
+/// scaling.
+void copy_texture(SDL_Renderer* renderer, SDL_Texture* texture, PixelSize size,
+                  const DrawItem& item) {
+  SDL_Rect source{0, 0, size.width, size.height};
   if (item.shown < 1) {
     source.w =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(texture_w) * item.shown)));
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(size.width) * item.shown)));
     // Mirrored, the left of the rectangle shows the right of the picture.
-    if (item.flip_h) source.x = texture_w - source.w;
+    if (item.flip_h) source.x = size.width - source.w;
   }
   const SDL_FPoint centre{item.pivot.x * item.width, item.pivot.y * item.height};
   const SDL_FRect target{item.anchor.x - centre.x, item.anchor.y - centre.y,
                          item.width * item.shown, item.height};
+  const bool plain = item.angle == 0 && !item.flip_h && !item.flip_v &&
+                     std::lround(target.w) == source.w && std::lround(target.h) == source.h;
+  if (plain) {
+    // Whole pixels as SDL's own renderers place a rectangle: cut, not rounded.
+    const SDL_Rect at{static_cast<int>(target.x), static_cast<int>(target.y), source.w, source.h};
+    SDL_RenderCopy(renderer, texture, &source, &at);
+    return;
+  }
   SDL_RenderCopyExF(renderer, texture, &source, &target, item.angle, &centre, flip_of(item));
 }
 
@@ -99,10 +109,15 @@ void draw_ad_cover(SDL_Renderer* renderer, TextCache& texts, const AdCover& cove
 
 }  // namespace
 
-Renderer::Renderer(SceneTree& tree, SDL_Renderer* renderer)
+Renderer::Renderer(SceneTree& tree, SDL_Renderer* renderer) : Renderer(tree, renderer, nullptr) {}
+
+Renderer::Renderer(SceneTree& tree, SDL_Renderer* renderer,
+                   std::unique_ptr<PicturePrefetch> prefetch)
     : tree_(tree),
       renderer_(renderer),
-      images_(std::make_unique<ImageCache>(renderer, tree.content_dir(), tree.services().log)),
+      prefetch_(std::move(prefetch)),
+      images_(std::make_unique<ImageCache>(renderer, tree.content_dir(), tree.services().log,
+                                           prefetch_.get())),
       texts_(std::make_unique<TextCache>(renderer, tree.services().log)) {}
 
 Renderer::~Renderer() = default;
@@ -112,26 +127,35 @@ void Renderer::draw() {
   SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
   SDL_RenderFillRect(renderer_, nullptr);
   drawn_ = 0;
-  for (DrawItem& item : build_draw_list(tree_)) {
+  build_draw_list(tree_, items_);
+  for (DrawItem& item : items_) {
     switch (item.kind) {
       case DrawItem::Kind::Image: {
-        SDL_Texture* texture = images_->texture(item.image, item.width, item.height);
-        if (texture == nullptr) continue;
-        SDL_SetTextureColorMod(texture, channel(item.color.r), channel(item.color.g),
+        const PixelSize shown = exact_size(item.width, item.height);
+        const bool exact =
+            !item.size_animated && sizes_.settled(item.sequence, shown.width, shown.height);
+        const ImageCache::Picture picture =
+            images_->picture(item.image, item.width, item.height, exact);
+        if (picture.texture == nullptr) continue;
+        const Uint8 alpha = channel(item.color.a);
+        SDL_SetTextureColorMod(picture.texture, channel(item.color.r), channel(item.color.g),
                                channel(item.color.b));
-        SDL_SetTextureAlphaMod(texture, channel(item.color.a));
-        copy_texture(renderer_, texture, item);
+        SDL_SetTextureAlphaMod(picture.texture, alpha);
+        // An opaque picture drawn opaque covers what is below: no blending.
+        const bool covers = picture.opaque && alpha == SDL_ALPHA_OPAQUE;
+        SDL_SetTextureBlendMode(picture.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        copy_texture(renderer_, picture.texture, picture.size, item);
         break;
       }
       case DrawItem::Kind::Text: {
         const TextCache::Line line =
-            texts_->get(std::string(item.text), static_cast<int>(std::lround(item.font_pixels)),
+            texts_->get(item.text, static_cast<int>(std::lround(item.font_pixels)),
                         packed_rgb(item.color), item.bold, text_align(item.align));
         if (line.texture == nullptr) continue;
         item.width = static_cast<float>(line.width) * item.text_stretch_x;
         item.height = static_cast<float>(line.height);
         SDL_SetTextureAlphaMod(line.texture, channel(item.color.a));
-        copy_texture(renderer_, line.texture, item);
+        copy_texture(renderer_, line.texture, {line.width, line.height}, item);
         break;
       }
       case DrawItem::Kind::PlainFill:
@@ -144,6 +168,9 @@ void Renderer::draw() {
     draw_ad_cover(renderer_, *texts_, *cover);
   }
   texts_->end_frame();
+  images_->end_frame();
+  sizes_.end_frame();
+  prefetch_.reset();  // the first frame took what it needed
 }
 
 }  // namespace platform

@@ -73,21 +73,24 @@ TTF_Font* TextCache::font(int pixel_size, bool bold) {
   return slot->second.font.get();
 }
 
-TextCache::Line TextCache::get(const std::string& text, int pixel_size, std::uint32_t rgb,
-                               bool bold, Align align) {
+TextCache::Line TextCache::get(std::string_view text, int pixel_size, std::uint32_t rgb, bool bold,
+                               Align align) {
   if (!ttf_ready_ || text.empty() || pixel_size < kSmallestPixelSize) return {};
   pixel_size = std::min(pixel_size, kLargestPixelSize);
-  auto [slot, fresh] = entries_.try_emplace(Key{text, pixel_size, rgb, bold, align});
+  auto slot = entries_.find(KeyView{text, pixel_size, rgb, bold, align});
+  const bool fresh = slot == entries_.end();
+  if (fresh)
+    slot = entries_.emplace(Key{std::string(text), pixel_size, rgb, bold, align}, Entry{}).first;
   Entry& entry = slot->second;
   entry.last_used = frame_;
   if (fresh) {
     TTF_Font* face = font(pixel_size, bold);
     if (face == nullptr) return {};
     TTF_SetFontWrappedAlign(face, wrapped_align(align));
-    sdl::Surface surface(
-        TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), to_sdl_color(rgb), kWrapAtNewlinesOnly));
+    sdl::Surface surface(TTF_RenderUTF8_Blended_Wrapped(face, slot->first.text.c_str(),
+                                                        to_sdl_color(rgb), kWrapAtNewlinesOnly));
     if (!surface) {
-      log_.error("Renderer: cannot draw the text \"" + text + "\": " + TTF_GetError());
+      log_.error("Renderer: cannot draw the text \"" + std::string(text) + "\": " + TTF_GetError());
       return {};
     }
     entry.width = surface->w;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "platform/render/sdl/sdl_handles.hpp"
@@ -37,7 +38,7 @@ class TextCache {
 
   /// The texture of `text` at `pixel_size` (the font's em size) in colour
   /// `rgb` (0xRRGGBB); an empty line when there is no font or nothing to show.
-  Line get(const std::string& text, int pixel_size, std::uint32_t rgb, bool bold, Align align);
+  Line get(std::string_view text, int pixel_size, std::uint32_t rgb, bool bold, Align align);
   /// Ends a frame: forgets what has not been used for a while.
   void end_frame();
 
@@ -52,7 +53,28 @@ class TextCache {
     sdl::Font font;
     std::uint64_t last_used = 0;
   };
-  using Key = std::tuple<std::string, int, std::uint32_t, bool, Align>;
+  /// What tells two cached lines apart; looked up by a view of the text, so
+  /// that finding a line allocates nothing.
+  template <class Text>
+  struct BasicKey {
+    Text text;
+    int pixel_size = 0;
+    std::uint32_t rgb = 0;
+    bool bold = false;
+    Align align = Align::Center;
+    [[nodiscard]] auto order() const {
+      return std::make_tuple(std::string_view(text), pixel_size, rgb, bold, align);
+    }
+  };
+  using Key = BasicKey<std::string>;
+  using KeyView = BasicKey<std::string_view>;
+  struct KeyOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const BasicKey<A>& a, const BasicKey<B>& b) const {
+      return a.order() < b.order();
+    }
+  };
 
   TTF_Font* font(int pixel_size, bool bold);
 
@@ -62,7 +84,7 @@ class TextCache {
   std::optional<std::filesystem::path> bold_file_;
   std::optional<std::filesystem::path> regular_file_;
   std::map<std::pair<int, bool>, FontEntry> fonts_;
-  std::map<Key, Entry> entries_;
+  std::map<Key, Entry, KeyOrder> entries_;
   std::uint64_t frame_ = 0;
 };
 

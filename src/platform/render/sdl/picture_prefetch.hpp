@@ -1,0 +1,44 @@
+#pragma once
+
+// Platform-internal: uses SDL types.
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/render/sdl/svg_picture.hpp"
+#include "platform/tasks/once_task.hpp"
+
+namespace platform {
+
+class SceneTree;
+class TaskRunner;
+
+/// The pictures of a scene's first frame, rasterised on worker threads while
+/// the window opens, so that the first frame does not wait for them one by
+/// one. The renderer's image cache takes each one instead of making it.
+class PicturePrefetch {
+ public:
+  /// Starts rasterising every SVG picture the tree's current frame shows, at
+  /// the size it is shown (the camera's screen size), on `tasks`.
+  PicturePrefetch(SceneTree& tree, TaskRunner& tasks);
+  /// Gives up the rasters nobody took and no worker has begun.
+  ~PicturePrefetch();
+  PicturePrefetch(const PicturePrefetch&) = delete;
+  PicturePrefetch& operator=(const PicturePrefetch&) = delete;
+
+  /// The raster of `image` at `size` when it was started here, waited for or
+  /// made now; none otherwise. Each raster is handed out once.
+  [[nodiscard]] std::optional<RasterPixels> take(std::string_view image, PixelSize size);
+  /// How many rasters were started.
+  [[nodiscard]] std::size_t started() const { return work_.size(); }
+
+ private:
+  using Work = OnceTask<RasterPixels>;
+  std::map<std::pair<std::string, PixelSize>, std::shared_ptr<Work>> work_;
+};
+
+}  // namespace platform

@@ -1,0 +1,174 @@
+#include "platform/render/sdl/svg_picture.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kRootTag = "<svg";
+constexpr Uint8 kOpaque = SDL_ALPHA_OPAQUE;
+
+/// Where an attribute sits in a tag: the whole `name="value"` and the value.
+struct Attribute {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::string_view value;
+};
+
+bool name_char(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '_' || c == ':';
+}
+
+/// The root element's opening tag, from "<svg" up to its ">"; empty when absent.
+std::string_view root_tag(std::string_view svg) {
+  const std::size_t begin = svg.find(kRootTag);
+  if (begin == std::string_view::npos) return {};
+  const std::size_t end = svg.find('>', begin);
+  if (end == std::string_view::npos) return {};
+  return svg.substr(begin, end - begin);
+}
+
+/// The attribute `name` of a tag, read as name="value" or name='value'.
+std::optional<Attribute> attribute(std::string_view tag, std::string_view name) {
+  for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    const bool starts_word = at > 0 && !name_char(tag[at - 1]);
+    std::size_t i = at + name.size();
+    while (i < tag.size() && tag[i] == ' ') ++i;
+    if (!starts_word || i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && tag[i] == ' ') ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+    const std::size_t close = tag.find(tag[i], i + 1);
+    if (close == std::string_view::npos) return std::nullopt;
+    return Attribute{at, close + 1, tag.substr(i + 1, close - i - 1)};
+  }
+  return std::nullopt;
+}
+
+/// A length in pixels: a number, optionally followed by "px".
+std::optional<float> pixels(std::string_view text) {
+  float value = 0;
+  const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const std::string_view unit(rest, static_cast<std::size_t>(text.data() + text.size() - rest));
+  if (error != std::errc() || !(unit.empty() || unit == "px") || !(value > 0)) return std::nullopt;
+  return value;
+}
+
+/// The width and height of a viewBox "min-x min-y width height".
+std::optional<PixelSize> view_box_size(std::string_view text) {
+  float numbers[4] = {};
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  for (float& n : numbers) {
+    while (at < end && (*at == ' ' || *at == ',')) ++at;
+    const auto [next, error] = std::from_chars(at, end, n);
+    if (error != std::errc()) return std::nullopt;
+    at = next;
+  }
+  if (!(numbers[2] > 0) || !(numbers[3] > 0)) return std::nullopt;
+  return PixelSize{static_cast<int>(std::ceil(numbers[2])),
+                   static_cast<int>(std::ceil(numbers[3]))};
+}
+
+sdl::Surface rasterise(std::string_view svg, PixelSize size) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (rw == nullptr) return nullptr;
+  sdl::Surface surface(IMG_LoadSizedSVG_RW(rw, size.width, size.height));
+  SDL_RWclose(rw);
+  return surface;
+}
+
+}  // namespace
+
+PixelSize exact_size(float width, float height) {
+  const auto side = [](float pixels) { return std::max(1, static_cast<int>(std::lround(pixels))); };
+  return {side(width), side(height)};
+}
+
+std::string read_picture_file(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::optional<PixelSize> declared_size(std::string_view svg) {
+  const std::string_view tag = root_tag(svg);
+  const auto width = attribute(tag, "width");
+  const auto height = attribute(tag, "height");
+  if (width && height) {
+    const auto w = pixels(width->value);
+    const auto h = pixels(height->value);
+    if (w && h) return PixelSize{static_cast<int>(std::ceil(*w)), static_cast<int>(std::ceil(*h))};
+  }
+  if (const auto box = attribute(tag, "viewBox")) return view_box_size(box->value);
+  return std::nullopt;
+}
+
+sdl::Surface rasterise_svg_exactly(std::string_view svg, PixelSize size) {
+  const std::string_view tag = root_tag(svg);
+  const std::optional<PixelSize> own = declared_size(svg);
+  if (tag.empty() || !own) return nullptr;
+  // The root re-declared at the size wanted, its drawing stretched over the
+  // whole of it: the picture's own coordinates stay those of its viewBox.
+  std::string root(tag);
+  for (const std::string_view name : {"width", "height", "preserveAspectRatio"}) {
+    if (const auto found = attribute(root, name))
+      root.erase(found->begin, found->end - found->begin);
+  }
+  std::string added = " width=\"" + std::to_string(size.width) + "\" height=\"" +
+                      std::to_string(size.height) + "\" preserveAspectRatio=\"none\"";
+  if (!attribute(root, "viewBox")) {
+    added +=
+        " viewBox=\"0 0 " + std::to_string(own->width) + " " + std::to_string(own->height) + "\"";
+  }
+  root.insert(kRootTag.size(), added);
+  const std::size_t tag_at = static_cast<std::size_t>(tag.data() - svg.data());
+  std::string sized;
+  sized.reserve(svg.size() + added.size());
+  sized.append(svg.substr(0, tag_at)).append(root).append(svg.substr(tag_at + tag.size()));
+  return rasterise(sized, {});
+}
+
+sdl::Surface rasterise_svg_to_fit(std::string_view svg, PixelSize size) {
+  return rasterise(svg, size);
+}
+
+bool fully_opaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* format = surface->format;
+  if (!SDL_ISPIXELFORMAT_ALPHA(format->format)) return true;
+  // Only 32-bit pixels are read; any other layout counts as see-through.
+  if (format->BytesPerPixel != 4 || format->Aloss != 0) return false;
+  const Uint32 opaque_bits = Uint32{kOpaque} << format->Ashift;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                        static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] & format->Amask) != opaque_bits) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return opaque;
+}
+
+RasterPixels exact_svg_pixels(std::string_view svg, PixelSize size) {
+  RasterPixels pixels{.surface = rasterise_svg_exactly(svg, size), .opaque = false};
+  if (pixels.surface) pixels.opaque = fully_opaque(pixels.surface.get());
+  return pixels;
+}
+
+}  // namespace platform
