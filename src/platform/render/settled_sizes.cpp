@@ -25,8 +25,9 @@ bool SettledSizes::settled(std::uint64_t key, int width, int height) {
   return seen.same_frames >= kSettleFrames;
 }
 
-void SettledSizes::end_frame() {
-  ++frame_;
+void SettledSizes::begin_frame(std::uint64_t frame) {
+  if (frame == frame_) return;
+  frame_ = frame;
   if (frame_ % kSweepEvery != 0) return;
   std::erase_if(seen_,
                 [this](const auto& s) { return frame_ - s.second.last_frame > kForgetAfter; });

@@ -6,7 +6,9 @@
 namespace platform {
 
 /// Tells, for each thing drawn, whether its size on screen has stayed the
-/// same for a few frames. A picture that has settled is rasterised at exactly
+/// same for a few frames of the game. Frames are the game's own, not draws:
+/// drawing one frame twice (a screenshot beside the window) gives the same
+/// answer both times, so the same pixels. A picture that has settled is rasterised at exactly
 /// its size; one whose size is changing (a scale tween) is rasterised at
 /// quantised sizes until it settles, so that a tween does not make a new
 /// raster every frame.
@@ -18,8 +20,9 @@ class SettledSizes {
   /// Whether the thing `key` (its component's id), drawn `width` x `height`
   /// whole pixels this frame, has settled. A thing seen for the first time has.
   bool settled(std::uint64_t key, int width, int height);
-  /// Ends a frame: now and then forgets the things no longer drawn.
-  void end_frame();
+  /// Starts drawing game frame `frame`; now and then forgets the things no
+  /// longer drawn.
+  void begin_frame(std::uint64_t frame);
 
  private:
   struct Seen {

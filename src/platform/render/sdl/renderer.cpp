@@ -12,6 +12,7 @@
 #include "platform/render/sdl/picture_prefetch.hpp"
 #include "platform/render/sdl/rounded_fill.hpp"
 #include "platform/render/sdl/text_cache.hpp"
+#include "platform/time/game_time.hpp"
 
 namespace platform {
 namespace {
@@ -127,6 +128,7 @@ void Renderer::draw() {
   SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
   SDL_RenderFillRect(renderer_, nullptr);
   drawn_ = 0;
+  sizes_.begin_frame(tree_.services().time.frame);
   build_draw_list(tree_, items_);
   for (DrawItem& item : items_) {
     switch (item.kind) {
@@ -169,7 +171,6 @@ void Renderer::draw() {
   }
   texts_->end_frame();
   images_->end_frame();
-  sizes_.end_frame();
   prefetch_.reset();  // the first frame took what it needed
 }
 
