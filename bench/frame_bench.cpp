@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"
@@ -67,6 +68,7 @@ BENCHMARK(BM_Frame)
     ->Args({300, 30})
     ->Args({3000, 30})
     ->Args({3000, 300})
+    ->Args({3000, 3000})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_LoadScene(benchmark::State& state) {

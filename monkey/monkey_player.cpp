@@ -143,8 +143,10 @@ void MonkeyPlayer::plan_back_key() {
 }
 
 platform::Vec2 MonkeyPlayer::near_target(platform::Engine& engine) {
+  std::vector<platform::GameObject*> all;
+  game::scene_objects(engine, all);
   std::vector<platform::GameObject*> targets;
-  for (platform::GameObject* o : game::scene_objects(engine)) {
+  for (platform::GameObject* o : all) {
     if (o->find<platform::TapButton>() != nullptr || o->find<platform::UIButton>() != nullptr ||
         o->find<platform::Collider>() != nullptr) {
       targets.push_back(o);

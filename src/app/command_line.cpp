@@ -48,6 +48,8 @@ void define_options(CLI::App& app, CommandLine& line) {
   app.add_option("--quit-after", options.quit_after,
                  "Window: close it after this many real seconds")
       ->check(seconds_up_to(kLongestRunSeconds));
+  app.add_flag("--startup-report", options.startup_report,
+               "Window: print the milliseconds to the first frame shown, and where they went");
   add_ad_options(app, options.ads);
 }
 

@@ -60,8 +60,10 @@ std::optional<int> free_display() {
 }
 
 /// Starts a program from an argument vector with these extra environment
-/// variables (replacing any of the same name); its output goes nowhere.
-pid_t start(std::vector<std::string> argv_text, const std::vector<std::string>& extra_env) {
+/// variables (replacing any of the same name); its standard output goes to
+/// `output` (nowhere when empty), its errors nowhere.
+pid_t start(std::vector<std::string> argv_text, const std::vector<std::string>& extra_env,
+            const fs::path& output = {}) {
   std::vector<std::string> env_text;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
@@ -81,7 +83,9 @@ pid_t start(std::vector<std::string> argv_text, const std::vector<std::string>& 
   std::vector<char*> envp = pointers(env_text);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  const std::string output_file = output.empty() ? "/dev/null" : output.string();
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_file.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
@@ -137,30 +141,69 @@ class VirtualDisplay {
   pid_t pid_ = -1;
 };
 
-TEST(DesktopWindow, OpensDrawsFramesAndClosesCleanly) {
-  const auto xvfb = on_path("Xvfb");
-  if (!xvfb) GTEST_SKIP() << "Xvfb is not installed; the window is not tested";
-  const auto number = free_display();
-  ASSERT_TRUE(number) << "no free X display number";
-  const VirtualDisplay display(*xvfb, *number);
-  ASSERT_TRUE(display.ready()) << "Xvfb did not start on " << display.name();
+class DesktopWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    const auto xvfb = on_path("Xvfb");
+    if (!xvfb) GTEST_SKIP() << "Xvfb is not installed; the window is not tested";
+    const auto number = free_display();
+    ASSERT_TRUE(number) << "no free X display number";
+    display_.emplace(*xvfb, *number);
+    ASSERT_TRUE(display_->ready()) << "Xvfb did not start on " << display_->name();
+  }
 
+  [[nodiscard]] std::vector<std::string> environment() const {
+    return {"DISPLAY=" + display_->name(), "SDL_AUDIODRIVER=dummy"};
+  }
+
+  std::optional<VirtualDisplay> display_;
+};
+
+/// The steps the start-up report names, and that they add up to its total.
+void expect_startup_report(const std::string& text) {
+  std::smatch total;
+  ASSERT_TRUE(std::regex_search(
+      text, total,
+      std::regex(R"(startup: ([0-9.]+) ms from process start to the first presented frame)")))
+      << text;
+  EXPECT_GT(std::stod(total[1]), 0) << text;
+  double steps = 0;
+  const std::regex step(R"(\n +([0-9.]+) ms  [a-z])");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), step); it != std::sregex_iterator();
+       ++it) {
+    steps += std::stod((*it)[1]);
+  }
+  EXPECT_NEAR(steps, std::stod(total[1]), 1.0) << text;
+  for (const char* named : {"video system", "window", "first frame drawn and presented"}) {
+    EXPECT_NE(text.find(named), std::string::npos) << named << " missing from\n" << text;
+  }
+}
+
+std::string read_text(const fs::path& file) {
+  std::ifstream in(file);
+  return {(std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()};
+}
+
+// One window run (one virtual display, so that parallel tests never race for
+// a display number) checked for all it shows from outside.
+TEST_F(DesktopWindow, OpensReportsItsStartDrawsFramesAndClosesCleanly) {
   const test::ScratchFolder scratch;
   const fs::path log = scratch.path() / "window.log";
-  const pid_t game = start({POOL_BINARY, "--quit-after", kOpenSeconds, "--log", log.string(),
-                            "--prefs", (scratch.path() / "prefs.sqlite3").string()},
-                           {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"});
+  const fs::path report = scratch.path() / "report.txt";
+  const pid_t game = start({POOL_BINARY, "--quit-after", kOpenSeconds, "--startup-report", "--log",
+                            log.string(), "--prefs", (scratch.path() / "prefs.sqlite3").string()},
+                           environment(), report);
   ASSERT_GT(game, 0);
   const auto exit_code = wait_for(game, kRunLimit);
 
-  std::ifstream in(log);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = read_text(log);
   ASSERT_TRUE(exit_code) << "the game did not close by itself\n" << text;
   EXPECT_EQ(*exit_code, 0) << text;
   std::smatch rendered;
   ASSERT_TRUE(std::regex_search(text, rendered, std::regex("Desktop: rendered (\\d+) frames")))
       << text;
   EXPECT_GT(std::stoi(rendered[1]), 0) << text;
+  expect_startup_report(read_text(report));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/core/game_object.hpp"
+
 namespace test {
 
 std::filesystem::path content_dir() {

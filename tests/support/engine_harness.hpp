@@ -12,6 +12,7 @@
 #include "platform/audio/sound_bank.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/prefs/preference_store.hpp"
 

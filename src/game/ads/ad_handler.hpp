@@ -6,7 +6,6 @@
 #include "platform/ads/ad_types.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
 #include "platform/core/ref.hpp"
 
 namespace game {

@@ -4,20 +4,22 @@
 
 #include "game/autoplay/pace.hpp"
 #include "game/autoplay/plans.hpp"
+#include "game/autoplay/scene_view.hpp"
 #include "platform/core/engine.hpp"
 
 namespace game {
 
 namespace {
-using Planner = std::optional<Gesture> (*)(platform::Engine&);
+using Planner = std::optional<Gesture> (*)(platform::Engine&, SceneObjects);
 // Most urgent first: a button that moves the level on, then the stage's work.
 constexpr std::array<Planner, 5> kPlanners{plan_tap, plan_trash, plan_scrub, plan_net,
                                            plan_replacement};
 }  // namespace
 
 std::optional<Gesture> Autoplayer::choose(platform::Engine& engine) {
+  scene_objects(engine, objects_);
   for (Planner plan : kPlanners) {
-    if (auto gesture = plan(engine)) return gesture;
+    if (auto gesture = plan(engine, objects_)) return gesture;
   }
   return std::nullopt;
 }

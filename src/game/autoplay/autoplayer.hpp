@@ -1,9 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "game/autoplay/gesture.hpp"
 #include "platform/frontend/input_driver.hpp"
+
+namespace platform {
+class GameObject;
+}
 
 namespace game {
 
@@ -16,8 +21,9 @@ class Autoplayer : public platform::InputDriver {
   void before_frame(platform::Engine& engine) override;
 
  private:
-  [[nodiscard]] static std::optional<Gesture> choose(platform::Engine& engine);
+  [[nodiscard]] std::optional<Gesture> choose(platform::Engine& engine);
   std::optional<Gesture> current_;
+  std::vector<platform::GameObject*> objects_;  ///< the scene as last looked at
   int scene_ = -1;
 };
 

@@ -2,6 +2,7 @@
 #include "game/autoplay/plans.hpp"
 #include "game/autoplay/scene_view.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 
 namespace game {
 
@@ -9,7 +10,7 @@ namespace {
 constexpr const char* kLeafTag = "P";
 }  // namespace
 
-std::optional<Gesture> plan_net(platform::Engine& engine) {
+std::optional<Gesture> plan_net(platform::Engine& engine, SceneObjects objects) {
   platform::GameObject* net = engine.find("Net");
   if (net == nullptr || !carries_behaviour(*net, "NetDrag")) return std::nullopt;
   platform::GameObject* head = engine.find("NetCollider");
@@ -22,7 +23,7 @@ std::optional<Gesture> plan_net(platform::Engine& engine) {
   Gesture g;
   g.press(*grip);
   bool any = false;
-  for (platform::GameObject* leaf : scene_objects(engine)) {
+  for (platform::GameObject* leaf : objects) {
     if (leaf->tag() != kLeafTag || !collider_enabled(*leaf) || leaf->parent() == net) continue;
     const platform::Vec2 at = collider_centre(*leaf);
     // Put the head's centre on the leaf, keeping the grip.

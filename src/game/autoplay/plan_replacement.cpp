@@ -2,11 +2,12 @@
 #include "game/autoplay/plans.hpp"
 #include "game/autoplay/scene_view.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 
 namespace game {
 
-std::optional<Gesture> plan_replacement(platform::Engine& engine) {
-  for (platform::GameObject* thing : scene_objects(engine)) {
+std::optional<Gesture> plan_replacement(platform::Engine& engine, SceneObjects objects) {
+  for (platform::GameObject* thing : objects) {
     // The ten levels' replacement behaviours all begin with "Replace".
     if (!carries_behaviour(*thing, "Replace")) continue;
     platform::GameObject* marker = engine.find(thing->name() + "a");

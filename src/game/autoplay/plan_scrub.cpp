@@ -6,6 +6,7 @@
 #include "game/autoplay/scene_view.hpp"
 #include "game/tools/scrub.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 
 namespace game {
 
@@ -33,8 +34,8 @@ constexpr std::array<ScrubTool, 2> kTools{{
 }};
 
 // Dirt still to clean: visible and taking contact.
-platform::GameObject* next_dirt(const platform::Engine& engine, const ScrubTool& tool) {
-  for (platform::GameObject* o : scene_objects(engine)) {
+platform::GameObject* next_dirt(SceneObjects objects, const ScrubTool& tool) {
+  for (platform::GameObject* o : objects) {
     if (!tool.is_dirt(*o) || !collider_enabled(*o)) continue;
     const auto a = sprite_alpha(*o);
     if (a && *a > 0) return o;
@@ -66,12 +67,12 @@ Gesture scrub(platform::GameObject& tool, platform::GameObject& head, platform::
 
 }  // namespace
 
-std::optional<Gesture> plan_scrub(platform::Engine& engine) {
+std::optional<Gesture> plan_scrub(platform::Engine& engine, SceneObjects objects) {
   for (const ScrubTool& t : kTools) {
     platform::GameObject* tool = engine.find(t.tool);
     if (tool == nullptr || !carries_behaviour(*tool, t.behaviour_prefix)) continue;
     platform::GameObject* head = engine.find(t.head);
-    platform::GameObject* dirt = next_dirt(engine, t);
+    platform::GameObject* dirt = next_dirt(objects, t);
     if (head == nullptr || dirt == nullptr) continue;
     if (auto grip = press_point(engine, *tool)) return scrub(*tool, *head, *dirt, *grip);
   }

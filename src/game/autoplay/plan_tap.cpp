@@ -12,7 +12,7 @@ namespace {
 constexpr std::array<const char*, 6> kButtons{"Next", "Pipe", "Pump", "Btn1", "Btn2", "Btn3"};
 }  // namespace
 
-std::optional<Gesture> plan_tap(platform::Engine& engine) {
+std::optional<Gesture> plan_tap(platform::Engine& engine, SceneObjects /*objects*/) {
   for (const char* name : kButtons) {
     platform::GameObject* button = engine.find(name);
     if (button == nullptr || !tap_enabled(*button)) continue;

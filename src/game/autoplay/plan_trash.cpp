@@ -3,11 +3,12 @@
 #include "game/autoplay/scene_view.hpp"
 #include "game/tools/trash_levels.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 
 namespace game {
 
-std::optional<Gesture> plan_trash(platform::Engine& engine) {
-  for (platform::GameObject* piece : scene_objects(engine)) {
+std::optional<Gesture> plan_trash(platform::Engine& engine, SceneObjects objects) {
+  for (platform::GameObject* piece : objects) {
     if (!carries_behaviour(*piece, "Level1Drag")) continue;
     const TrashLevel* level = trash_level_of_name(piece->name());
     if (level == nullptr) continue;

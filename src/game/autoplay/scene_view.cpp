@@ -7,6 +7,7 @@
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
@@ -80,9 +81,9 @@ std::optional<platform::Vec2> press_point(platform::Engine& engine, platform::Ga
 }
 
 bool carries_behaviour(const platform::GameObject& object, std::string_view prefix) {
-  const std::vector<platform::Behaviour*> behaviours = object.behaviours();
-  return std::any_of(behaviours.begin(), behaviours.end(), [prefix](const platform::Behaviour* b) {
-    return !b->removed() && b->class_name().starts_with(prefix);
+  return std::ranges::any_of(object.components(), [prefix](const auto& component) {
+    const platform::Behaviour* b = component->as_behaviour();
+    return b != nullptr && !b->removed() && b->class_name().starts_with(prefix);
   });
 }
 
@@ -101,12 +102,11 @@ bool collider_enabled(const platform::GameObject& object) {
   return collider != nullptr && collider->enabled();
 }
 
-std::vector<platform::GameObject*> scene_objects(const platform::Engine& engine) {
-  std::vector<platform::GameObject*> objects;
-  engine.for_each_object([&objects](platform::GameObject& o) {
-    if (!o.removed() && o.active_in_hierarchy()) objects.push_back(&o);
+void scene_objects(const platform::Engine& engine, std::vector<platform::GameObject*>& out) {
+  out.clear();
+  engine.for_each_object([&out](platform::GameObject& o) {
+    if (!o.removed() && o.active_in_hierarchy()) out.push_back(&o);
   });
-  return objects;
 }
 
 }  // namespace game

@@ -44,7 +44,8 @@ namespace game {
 /// The world centre of the object's first collider (its position without one).
 [[nodiscard]] platform::Vec2 collider_centre(const platform::GameObject& object);
 
-/// Every object of the scene, parents before children.
-[[nodiscard]] std::vector<platform::GameObject*> scene_objects(const platform::Engine& engine);
+/// Every active object of the scene, parents before children, into `out`
+/// (emptied first, its memory kept for the next look).
+void scene_objects(const platform::Engine& engine, std::vector<platform::GameObject*>& out);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 
 namespace game {

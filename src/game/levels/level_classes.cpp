@@ -5,6 +5,7 @@
 #include "game/levels/levels.hpp"
 #include "platform/core/behaviour_registry.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 
 namespace game {
 

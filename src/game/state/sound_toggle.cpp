@@ -3,6 +3,7 @@
 #include "game/state/sound_preference.hpp"
 #include "platform/audio/audio_backend.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/render/sprite.hpp"
 

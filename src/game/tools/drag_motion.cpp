@@ -1,6 +1,7 @@
 #include "game/tools/drag_motion.hpp"
 
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 
 namespace game {
 

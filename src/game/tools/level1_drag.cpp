@@ -4,6 +4,7 @@
 #include "game/state/scene_access.hpp"
 #include "game/tools/trash_levels.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"

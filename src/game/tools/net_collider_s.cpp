@@ -5,6 +5,7 @@
 #include "game/effects/score_popups.hpp"
 #include "game/state/scene_access.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"

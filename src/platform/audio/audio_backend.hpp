@@ -13,6 +13,7 @@ class Log;
 class AudioBackend {
  public:
   using Voice = int;  ///< a playing sound; negative means none
+  static constexpr Voice kNoVoice = -1;
   virtual ~AudioBackend() = default;
   /// Makes a clip known under `name` (mono samples in [-1, 1] at sample_rate()).
   virtual void add_clip(const std::string& name, const std::vector<float>& samples) = 0;
@@ -33,7 +34,7 @@ class AudioBackend {
 class SilentAudio final : public AudioBackend {
  public:
   void add_clip(const std::string&, const std::vector<float>&) override {}
-  Voice play(const std::string&, bool) override { return -1; }
+  Voice play(const std::string&, bool) override { return kNoVoice; }
   void stop(Voice) override {}
   [[nodiscard]] int sample_rate() const override { return 22050; }
   [[nodiscard]] bool audible() const override { return false; }

@@ -9,7 +9,7 @@ namespace platform {
 void AudioSource::play() {
   if (object().is_stand_in()) return;
   const Services& e = services();
-  if (voice_ >= 0) e.audio.stop(voice_);
+  if (voice_ != AudioBackend::kNoVoice) e.audio.stop(voice_);
   voice_ = e.audio.play(clip, loop);
   playing_ = true;
   started_at_ = e.time.time;
@@ -17,8 +17,8 @@ void AudioSource::play() {
 
 void AudioSource::stop() {
   if (!playing_) return;
-  if (voice_ >= 0) services().audio.stop(voice_);
-  voice_ = -1;
+  if (voice_ != AudioBackend::kNoVoice) services().audio.stop(voice_);
+  voice_ = AudioBackend::kNoVoice;
   playing_ = false;
 }
 
@@ -34,8 +34,8 @@ void AudioSource::on_attach() {
 }
 
 void AudioSource::on_detach() {
-  if (voice_ >= 0) services().audio.stop(voice_);
-  voice_ = -1;
+  if (voice_ != AudioBackend::kNoVoice) services().audio.stop(voice_);
+  voice_ = AudioBackend::kNoVoice;
   playing_ = false;
 }
 

@@ -29,7 +29,7 @@ class AudioSource final : public Component {
  private:
   bool playing_ = false;
   double started_at_ = 0;
-  AudioBackend::Voice voice_ = -1;
+  AudioBackend::Voice voice_ = AudioBackend::kNoVoice;
 };
 
 }  // namespace platform

@@ -28,7 +28,7 @@ void VoiceMixer::add_clip(const std::string& name, std::vector<float> samples) {
 
 AudioBackend::Voice VoiceMixer::play(const std::string& name, bool loop) {
   const auto found = clips_.find(name);
-  if (found == clips_.end()) return -1;
+  if (found == clips_.end()) return AudioBackend::kNoVoice;
   for (std::size_t slot = 0; slot < voices_.size(); ++slot) {
     Voice& voice = voices_[slot];
     if (voice.clip != nullptr) continue;
@@ -39,7 +39,7 @@ AudioBackend::Voice VoiceMixer::play(const std::string& name, bool loop) {
     voice.plays = (voice.plays + 1) % kPlaysCounted;
     return voice.plays * kVoiceSlots + static_cast<int>(slot);
   }
-  return -1;
+  return AudioBackend::kNoVoice;
 }
 
 void VoiceMixer::stop(AudioBackend::Voice voice) {

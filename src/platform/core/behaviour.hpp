@@ -21,6 +21,8 @@ class FieldReader;
 class Behaviour : public Component {
  public:
   [[nodiscard]] std::string_view type_name() const override { return class_name_; }
+  [[nodiscard]] Behaviour* as_behaviour() final { return this; }
+  [[nodiscard]] const Behaviour* as_behaviour() const final { return this; }
   /// The name the class is registered under (scene files and attach by name use it).
   [[nodiscard]] const std::string& class_name() const { return class_name_; }
 

@@ -6,6 +6,7 @@
 
 namespace platform {
 
+class Behaviour;
 class Engine;
 class GameObject;
 class SceneTree;
@@ -31,6 +32,10 @@ class Component {
   [[nodiscard]] bool removed() const { return removed_; }
   /// The name content files and logs use for this kind of component.
   [[nodiscard]] virtual std::string_view type_name() const = 0;
+  /// This component as a behaviour, or null: what a dynamic_cast would say,
+  /// for the lookups that run every frame, at the cost of a virtual call.
+  [[nodiscard]] virtual Behaviour* as_behaviour() { return nullptr; }
+  [[nodiscard]] virtual const Behaviour* as_behaviour() const { return nullptr; }
 
  protected:
   /// Called once the component belongs to an object of the running scene.

@@ -3,6 +3,7 @@
 #include "platform/ads/simulated_ad_service.hpp"
 #include "platform/audio/audio_backend.hpp"
 #include "platform/core/behaviour.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/focus.hpp"
 #include "platform/input/pointer_router.hpp"

@@ -41,13 +41,14 @@ bool GameObject::active_in_hierarchy() const {
 void GameObject::set_active(bool active) {
   if (active_ == active) return;
   active_ = active;
+  changed();
   // Behaviours that start live again see on_enable; those going dark see on_disable.
   std::vector<GameObject*> stack{this};
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
     for (auto& c : o->components_) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      auto* b = c->as_behaviour();
       if (b == nullptr || b->removed() || !b->enabled()) continue;
       if (active && o->active_in_hierarchy()) {
         b->on_enable();
@@ -57,6 +58,12 @@ void GameObject::set_active(bool active) {
     }
     for (GameObject* child : o->children_) stack.push_back(child);
   }
+}
+
+void GameObject::note_change() {
+  if (is_stand_in()) return;
+  change_noted_ = true;
+  tree_.changed_objects_.push_back(id_);
 }
 
 void GameObject::detach_child(GameObject* child) {
@@ -73,6 +80,7 @@ void GameObject::set_parent(GameObject* parent, bool keep_world_position) {
   if (parent_ != nullptr) parent_->detach_child(this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  changed();
   if (keep_world_position) {
     set_position(world_position);
     set_rotation(world_rotation);
@@ -100,10 +108,11 @@ Vec3 GameObject::transform_point(Vec3 local) const {
 void GameObject::set_position(Vec3 world) {
   if (parent_ == nullptr) {
     local_position_ = world;
-    return;
+  } else {
+    const Vec3 relative = parent_->world_quat().inverse().rotate(world - parent_->position());
+    local_position_ = relative.unscaled(parent_->lossy_scale());
   }
-  const Vec3 relative = parent_->world_quat().inverse().rotate(world - parent_->position());
-  local_position_ = relative.unscaled(parent_->lossy_scale());
+  changed();
 }
 
 Vec3 GameObject::rotation() const {
@@ -115,6 +124,7 @@ Vec3 GameObject::rotation() const {
 void GameObject::set_rotation(Vec3 world_degrees) {
   const Vec3 parent_rotation = parent_ != nullptr ? parent_->rotation() : Vec3{};
   local_rotation_ = world_degrees - parent_rotation;
+  changed();
 }
 
 Vec3 GameObject::lossy_scale() const {
@@ -168,7 +178,7 @@ Behaviour* GameObject::add_behaviour(std::string_view class_name) {
 
 Behaviour* GameObject::find_behaviour(std::string_view class_name) const {
   for (const auto& c : components_) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
+    auto* b = c->as_behaviour();
     if (b != nullptr && !b->removed() && b->class_name() == class_name) return b;
   }
   return nullptr;
@@ -177,7 +187,7 @@ Behaviour* GameObject::find_behaviour(std::string_view class_name) const {
 std::vector<Behaviour*> GameObject::behaviours() const {
   std::vector<Behaviour*> out;
   for (const auto& c : components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b != nullptr && !b->removed()) {
+    if (auto* b = c->as_behaviour(); b != nullptr && !b->removed()) {
       out.push_back(b);
     }
   }

@@ -57,15 +57,24 @@ class GameObject {
   // Transform. Rotation is in degrees about x, y and z; world rotation adds
   // the parents' angles, which is exact for the turns about z that 2D scenes use.
   [[nodiscard]] Vec3 local_position() const { return local_position_; }
-  void set_local_position(Vec3 p) { local_position_ = p; }
+  void set_local_position(Vec3 p) {
+    local_position_ = p;
+    changed();
+  }
   [[nodiscard]] Vec3 position() const;
   void set_position(Vec3 world);
   [[nodiscard]] Vec3 local_rotation() const { return local_rotation_; }
-  void set_local_rotation(Vec3 degrees) { local_rotation_ = degrees; }
+  void set_local_rotation(Vec3 degrees) {
+    local_rotation_ = degrees;
+    changed();
+  }
   [[nodiscard]] Vec3 rotation() const;
   void set_rotation(Vec3 world_degrees);
   [[nodiscard]] Vec3 local_scale() const { return local_scale_; }
-  void set_local_scale(Vec3 s) { local_scale_ = s; }
+  void set_local_scale(Vec3 s) {
+    local_scale_ = s;
+    changed();
+  }
   /// The product of the scales up the hierarchy.
   [[nodiscard]] Vec3 lossy_scale() const;
   [[nodiscard]] Quat world_quat() const;
@@ -134,6 +143,12 @@ class GameObject {
   T& stand_in();
   Component& stand_in_for(std::type_index type, std::unique_ptr<Component> (*make)());
   void detach_child(GameObject* child);
+  /// Tells the tree, once until it asks again, that this object's place,
+  /// parent or activity changed (physics then follows it and its children).
+  void changed() {
+    if (!change_noted_) note_change();
+  }
+  void note_change();
 
   SceneTree& tree_;
   ObjectId id_;
@@ -142,6 +157,7 @@ class GameObject {
   bool active_ = true;
   bool removed_ = false;
   bool kept_ = false;
+  bool change_noted_ = false;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   Vec3 local_position_{};

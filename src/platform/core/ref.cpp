@@ -2,9 +2,25 @@
 
 #include <string>
 
+#include "platform/core/game_object.hpp"
 #include "platform/core/scene_tree.hpp"
 
 namespace platform {
+
+void RefBase::point_at(const GameObject& object) {
+  if (object.is_stand_in()) return;
+  tree_ = &object.tree();
+  object_ = object.id();
+  component_ = 0;
+}
+
+void RefBase::point_at(const Component& component) {
+  // Only components attached to a real object have an id.
+  if (component.id() == 0) return;
+  tree_ = &component.tree();
+  object_ = component.object().id();
+  component_ = component.id();
+}
 
 GameObject* RefBase::live_object() const {
   if (tree_ == nullptr) return nullptr;

@@ -4,11 +4,11 @@
 #include <type_traits>
 
 #include "platform/core/component.hpp"
-#include "platform/core/game_object.hpp"
 #include "platform/core/ids.hpp"
 
 namespace platform {
 
+class GameObject;
 class SceneTree;
 
 /// The untyped part of Ref: the ids of the target and their lookup.
@@ -18,11 +18,10 @@ class RefBase {
   [[nodiscard]] bool empty() const { return tree_ == nullptr; }
 
  protected:
-  void point_at(SceneTree& tree, ObjectId object, ComponentId component) {
-    tree_ = &tree;
-    object_ = object;
-    component_ = component;
-  }
+  /// Points at the object, unless it is the stand-in for a missing one.
+  void point_at(const GameObject& object);
+  /// Points at the component, if it is attached to a real object.
+  void point_at(const Component& component);
 
   /// The target object while it is in the scene and its removal has not been asked for.
   [[nodiscard]] GameObject* live_object() const;
@@ -60,15 +59,10 @@ class Ref : public RefBase {
   /// A handle to `target`; null, or the inert stand-in for something missing,
   /// gives an empty handle.
   explicit Ref(T* target) {
-    static_assert(std::is_same_v<T, GameObject> || std::is_base_of_v<Component, T>,
-                  "Ref refers to a GameObject or a Component");
-    if (target == nullptr) return;
-    if constexpr (std::is_same_v<T, GameObject>) {
-      if (!target->is_stand_in()) point_at(target->tree(), target->id(), 0);
-    } else if (target->id() != 0) {
-      // Only components attached to a real object have an id.
-      point_at(target->tree(), target->object().id(), target->id());
+    if constexpr (!std::is_same_v<T, GameObject>) {
+      static_assert(std::is_base_of_v<Component, T>, "Ref refers to a GameObject or a Component");
     }
+    if (target != nullptr) point_at(*target);
   }
 
   /// The live target; null for an empty handle and once the target is gone.

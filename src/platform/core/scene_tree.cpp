@@ -4,6 +4,7 @@
 
 #include "platform/content/scene_file.hpp"
 #include "platform/core/behaviour.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 
 namespace platform {
@@ -61,7 +62,8 @@ Component* SceneTree::find_component(ComponentId id) const {
 }
 
 Behaviour* SceneTree::find_behaviour(ComponentId id) const {
-  return dynamic_cast<Behaviour*>(find_component(id));
+  Component* component = find_component(id);
+  return component == nullptr ? nullptr : component->as_behaviour();
 }
 
 void SceneTree::report_missing(const std::string& what) {
@@ -81,14 +83,14 @@ Component& SceneTree::stand_in_component(std::type_index type,
 void SceneTree::register_component(Component& c, std::type_index type) {
   c.id_ = next_component_id_++;
   components_[c.id_] = &c;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = c.as_behaviour()) {
     if (b->class_name_.empty()) b->class_name_ = registry_.name_of(type);
     behaviours_.push_back(b);
     pending_start_.push_back(b);
   }
   c.attached_ = true;
   c.on_attach();
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = c.as_behaviour()) {
     if (held_creation_steps_) {
       held_creation_steps_->push_back(b->id());
     } else {
@@ -136,7 +138,7 @@ void SceneTree::unregister_component(Component& c) {
 void SceneTree::schedule_removal(Component& c) {
   if (c.removed_) return;
   c.removed_ = true;
-  if (auto* b = dynamic_cast<Behaviour*>(&c);
+  if (auto* b = c.as_behaviour();
       b != nullptr && b->awoken_ && b->enabled() && b->object().active_in_hierarchy()) {
     b->on_disable();
   }
@@ -154,7 +156,7 @@ void SceneTree::mark_removed(GameObject& object, bool unlink_name) {
       const bool was_active = o->active_in_hierarchy();
       o->removed_ = true;
       for (auto& c : o->components_) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = c->as_behaviour();
         if (b != nullptr && !b->removed_ && b->awoken_ && b->enabled() && was_active) {
           b->on_disable();
         }
@@ -183,6 +185,17 @@ void SceneTree::keep_across_loads(GameObject& object) {
   if (object.is_stand_in()) return;
   object.set_parent(nullptr);
   object.kept_ = true;
+}
+
+void SceneTree::take_changed_objects(std::vector<GameObject*>& out) {
+  out.clear();
+  for (const ObjectId id : changed_objects_) {
+    if (GameObject* object = find_object(id)) {
+      object->change_noted_ = false;
+      out.push_back(object);
+    }
+  }
+  changed_objects_.clear();
 }
 
 void SceneTree::for_each_object(const std::function<void(GameObject&)>& fn) const {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/core/behaviour_registry.hpp"
-#include "platform/core/game_object.hpp"
 #include "platform/core/ids.hpp"
 #include "platform/core/services.hpp"
 
@@ -20,6 +19,7 @@ namespace platform {
 
 class Behaviour;
 class Component;
+class GameObject;
 
 /// The objects of the loaded scenes and their components: creation, lookup
 /// by name and id, removal at the end of the frame, and loading scenes from
@@ -61,6 +61,10 @@ class SceneTree {
   void report_missing(const std::string& what);
   /// The inert object lookups of missing objects hand out.
   GameObject& stand_in_object() { return *stand_in_; }
+  /// Moves into `out` (emptied first) the objects whose place, parent or
+  /// activity changed since the last call, each once, in the order of their
+  /// first change; objects gone since are left out. Physics follows these.
+  void take_changed_objects(std::vector<GameObject*>& out);
 
   // --- scenes --------------------------------------------------------------
   /// Asks for scene `number`; it replaces the current one at the end of the frame.
@@ -129,6 +133,7 @@ class SceneTree {
   std::vector<Behaviour*> pending_start_;
   std::vector<Component*> removed_components_;
   std::vector<GameObject*> removed_objects_;
+  std::vector<ObjectId> changed_objects_;
   std::unique_ptr<GameObject> stand_in_;
   std::unordered_map<std::type_index, std::unique_ptr<Component>> stand_in_components_;
   std::set<std::string> reported_missing_;

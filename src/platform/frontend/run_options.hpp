@@ -31,6 +31,7 @@ struct RunOptions {
   std::optional<double> quit_after;  ///< window: real seconds until it closes itself
   std::filesystem::path audio_out;   ///< headless: the run's sound, rendered to this WAV file
   AdNetworkOptions ads;              ///< how the simulated ad network behaves
+  bool startup_report = false;       ///< window: print where start-up time went
 };
 
 }  // namespace platform

@@ -13,18 +13,25 @@
 #include "platform/frontend/input_driver.hpp"
 #include "platform/frontend/letterbox.hpp"
 #include "platform/frontend/run_error.hpp"
+#include "platform/frontend/startup_report.hpp"
 #include "platform/frontend/state_dump.hpp"
 #include "platform/input/focus.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/render/sdl/screenshot.hpp"
 #include "platform/services/link_opener.hpp"
+#include "platform/tasks/task_runner.hpp"
 #include "platform/time/time_reached.hpp"
 
 namespace platform {
 
-Session::Session(const RunOptions& options, const GameHooks& hooks, const SessionBackends& backends)
+Session::Session(const RunOptions& options, const GameHooks& hooks, const SessionBackends& backends,
+                 StartupReport* startup)
     : options_(options) {
+  const auto mark = [startup](const char* what) {
+    if (startup != nullptr) startup->mark(what);
+  };
+  if (backends.worker_threads) tasks_ = std::make_unique<TaskRunner>();
   try {
     log_ = std::make_unique<Log>(Log::Options{
         .file = options.log_file.string(), .echo = backends.log_echo, .keep_lines = false});
@@ -32,6 +39,7 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, const Sessio
     throw RunError(std::string("--log: ") + e.what());
   }
   prefs_ = backends.prefs ? backends.prefs(*log_) : std::make_unique<MemoryPreferenceStore>();
+  mark("log and preference store");
   if (!options.audio_out.empty()) {
     auto file = std::make_unique<OfflineAudio>(options.audio_out, *log_);
     audio_file_ = file.get();
@@ -39,7 +47,10 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, const Sessio
   } else {
     audio_ = backends.audio ? backends.audio(*log_) : std::make_unique<SilentAudio>();
   }
-  sounds_ = std::make_unique<SoundBank>(options.content_dir, *audio_);
+  mark("sound device");
+  sounds_ = std::make_unique<SoundBank>(options.content_dir, *audio_, tasks_.get());
+  mark(tasks_ ? "sound recipes read (the clips are made on workers from the first frame)"
+              : "sounds made");
   links_ = backends.links ? backends.links(*log_) : std::make_unique<LoggingLinkOpener>(*log_);
 
   // The game's view is the largest 16:9 part of the output, as in the window;
@@ -52,7 +63,7 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, const Sessio
                       .ads = simulated_ad_settings(options.ads, options.seed)};
   EngineServices services{.log = log_.get(),
                           .prefs = prefs_.get(),
-                          .audio = audio_.get(),
+                          .audio = sounds_.get(),
                           .links = links_.get(),
                           .clip_length = [this](std::string_view clip) {
                             return sounds_->clip_length(std::string(clip));
@@ -74,12 +85,14 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, const Sessio
   if (options.autoplay && hooks.make_autoplayer) autoplayer_ = hooks.make_autoplayer();
   engine_->focus().set_scanning(options.scan);
   engine_->load_scene_now(options.scene);
+  mark("engine and first scene");
   screenshot_due_ = !options.screenshot_file.empty();
 }
 
 Session::~Session() = default;
 
 void Session::step(double dt, double real_dt) {
+  sounds_->hand_over_finished();
   const GameTime& t = engine_->time();
   if (player_) player_->feed(engine_->input(), engine_->camera(), t.frame + 1, t.time + dt);
   if (autoplayer_) autoplayer_->before_frame(*engine_);

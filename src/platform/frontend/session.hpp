@@ -21,6 +21,8 @@ class LinkOpener;
 class OfflineAudio;
 class PreferenceStore;
 class SoundBank;
+class StartupReport;
+class TaskRunner;
 
 /// The services that differ from one front end to another. Each maker runs
 /// once, when the session's log exists; one left empty gives the headless
@@ -28,6 +30,10 @@ class SoundBank;
 /// `--audio-out` always renders to its file instead of the front end's audio.
 struct SessionBackends {
   Log::Echo log_echo = Log::Echo::None;
+  /// Whether start-up work (the sounds, the first frame's pictures) runs on
+  /// worker threads, so that a window opens without waiting for it. Headless
+  /// runs do it in place, in the same order every time.
+  bool worker_threads = false;
   std::function<std::unique_ptr<PreferenceStore>(Log&)> prefs;
   std::function<std::unique_ptr<AudioBackend>(Log&)> audio;
   std::function<std::unique_ptr<LinkOpener>(Log&)> links;
@@ -39,14 +45,18 @@ struct SessionBackends {
 class Session {
  public:
   /// Throws ContentError when the content or an input script is malformed,
-  /// RunError when the log or the recording cannot be opened.
-  Session(const RunOptions& options, const GameHooks& hooks, const SessionBackends& backends);
+  /// RunError when the log or the recording cannot be opened. `startup` (may
+  /// be null) is told the steps of the start.
+  Session(const RunOptions& options, const GameHooks& hooks, const SessionBackends& backends,
+          StartupReport* startup = nullptr);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
   Engine& engine() { return *engine_; }
   Log& log() { return *log_; }
+  /// The workers of start-up work, or null (see SessionBackends::worker_threads).
+  TaskRunner* tasks() { return tasks_.get(); }
   /// Runs one frame of `dt` game seconds (`real_dt` real seconds): queues the
   /// input due in it, steps the engine, renders the frame's sound when it goes
   /// to a file, then takes the screenshot asked for once game time reaches
@@ -67,6 +77,7 @@ class Session {
   void fail(const std::string& line);
 
   RunOptions options_;
+  std::unique_ptr<TaskRunner> tasks_;
   std::unique_ptr<Log> log_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<AudioBackend> audio_;

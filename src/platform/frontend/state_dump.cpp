@@ -5,6 +5,7 @@
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/focus.hpp"
 #include "platform/io/write_file.hpp"
@@ -53,7 +54,7 @@ json describe(const GameObject& o) {
       buttons.push_back({{"type", "tap_button"}, {"enabled", tap->enabled()}});
     } else if (const auto* ui = dynamic_cast<const UIButton*>(c.get())) {
       buttons.push_back({{"type", "ui_button"}, {"enabled", ui->interactable()}});
-    } else if (const auto* b = dynamic_cast<const Behaviour*>(c.get())) {
+    } else if (const auto* b = c->as_behaviour()) {
       behaviours.push_back(b->class_name());
     }
   }

@@ -17,11 +17,23 @@ std::string_view Collider::type_name() const {
   return "collider";
 }
 
+void Collider::set_enabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (world_ != nullptr) world_->changed(*this);
+}
+
+void Collider::shape_changed() {
+  if (world_ != nullptr) world_->changed(*this);
+}
+
 void Collider::on_attach() {
-  services().physics.add(*this);
+  world_ = &services().physics;
+  world_->add(*this);
 }
 void Collider::on_detach() {
-  services().physics.remove(*this);
+  world_->remove(*this);
+  world_ = nullptr;
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/scene_tree.hpp"
 #include "platform/physics/collider.hpp"
 
@@ -45,6 +46,7 @@ struct Body {
   b2Fixture* fixture = nullptr;
   Geometry geometry;
   bool usable = false;  ///< geometry big enough to build a shape
+  bool due = false;     ///< to be looked at in the next sync
 };
 
 class Events final : public b2ContactListener, public b2ContactFilter {
@@ -88,7 +90,7 @@ struct Physics::Impl {
   void rebuild(Collider& c, Body& b) {
     if (b.fixture != nullptr) b.body->DestroyFixture(b.fixture);
     b.fixture = nullptr;
-    b.body->SetAwake(true);
+    wake(b);
     b.geometry = geometry_of(c);
     const Geometry& g = b.geometry;
     const float sx = std::abs(g.scale.x);
@@ -132,31 +134,82 @@ struct Physics::Impl {
     if (b.usable) b.fixture = b.body->CreateFixture(&def);
   }
 
-  // Moves every shape to its object and switches it on or off.
-  void sync() {
-    for (auto& [id, b] : bodies) {
-      Collider* collider = b.collider;
-      if (!(geometry_of(*collider) == b.geometry) || (b.fixture == nullptr && b.usable)) {
-        rebuild(*collider, b);
-      }
-      const GameObject& o = collider->object();
-      const bool live = b.usable && collider->enabled() && !collider->removed() && !o.removed() &&
-                        o.active_in_hierarchy();
-      if (b.body->IsEnabled() != live) {
-        b.body->SetEnabled(live);
-        if (live) b.body->SetAwake(true);
-      }
-      if (!live) continue;
-      const Vec3 p = o.position();
-      const float angle = o.rotation().z * kDegreesToRadians;
-      const b2Transform& t = b.body->GetTransform();
-      if (t.p.x != p.x || t.p.y != p.y || b.body->GetAngle() != angle) {
-        b.body->SetTransform(b2Vec2(p.x, p.y), angle);
-        // Box2D updates the overlaps of a pair only while one body is awake:
-        // a shape that moved wakes, a still one may sleep and costs nothing.
-        b.body->SetAwake(true);
+  /// Marks the body to be looked at in the next sync.
+  void make_due(ComponentId id) {
+    auto it = bodies.find(id);
+    if (it == bodies.end() || it->second.due) return;
+    it->second.due = true;
+    due.push_back(id);
+  }
+
+  /// Every collider on the objects that changed and on their children.
+  void follow_changed_objects() {
+    tree.take_changed_objects(changed);
+    for (GameObject* root : changed) {
+      walk.assign(1, root);
+      while (!walk.empty()) {
+        const GameObject* o = walk.back();
+        walk.pop_back();
+        if (auto found = by_object.find(o->id()); found != by_object.end()) {
+          for (const ComponentId id : found->second) make_due(id);
+        }
+        walk.insert(walk.end(), o->children().begin(), o->children().end());
       }
     }
+  }
+
+  // Moves the shapes whose objects changed to their objects and switches
+  // them on or off; the others stay as they are, asleep.
+  void sync() {
+    follow_changed_objects();
+    // In creation order, so that every run moves shapes, and so reports
+    // overlaps, in the same order.
+    std::sort(due.begin(), due.end());
+    for (const ComponentId id : due) {
+      auto it = bodies.find(id);
+      if (it == bodies.end()) continue;
+      it->second.due = false;
+      sync(it->second);
+    }
+    due.clear();
+  }
+
+  void sync(Body& b) {
+    Collider* collider = b.collider;
+    if (!(geometry_of(*collider) == b.geometry) || (b.fixture == nullptr && b.usable)) {
+      rebuild(*collider, b);
+    }
+    const GameObject& o = collider->object();
+    const bool live = b.usable && collider->enabled() && !collider->removed() && !o.removed() &&
+                      o.active_in_hierarchy();
+    if (b.body->IsEnabled() != live) {
+      b.body->SetEnabled(live);
+      if (live) wake(b);
+    }
+    if (!live) return;
+    const Vec3 p = o.position();
+    const float angle = o.rotation().z * kDegreesToRadians;
+    const b2Transform& t = b.body->GetTransform();
+    if (t.p.x != p.x || t.p.y != p.y || b.body->GetAngle() != angle) {
+      b.body->SetTransform(b2Vec2(p.x, p.y), angle);
+      // Box2D updates the overlaps of a pair only while one body is awake.
+      wake(b);
+    }
+  }
+
+  /// Wakes the body for the next step only: a shape that moved, changed or
+  /// came on has its overlaps looked at once, then sleeps and costs nothing.
+  void wake(Body& b) {
+    if (b.body->IsAwake()) return;
+    b.body->SetAwake(true);
+    woken.push_back(b.collider->id());
+  }
+
+  void put_woken_to_sleep() {
+    for (const ComponentId id : woken) {
+      if (auto it = bodies.find(id); it != bodies.end()) it->second.body->SetAwake(false);
+    }
+    woken.clear();
   }
 
   void deliver(ComponentId self, ComponentId other_id, bool began) {
@@ -187,6 +240,11 @@ struct Physics::Impl {
   // overlaps, in the same order.
   std::map<ComponentId, Body> bodies;
   std::unordered_map<ComponentId, Collider*> by_id;
+  std::unordered_map<ObjectId, std::vector<ComponentId>> by_object;
+  std::vector<ComponentId> due;         ///< bodies to look at in the next sync
+  std::vector<ComponentId> woken;       ///< bodies awake for the next step only
+  std::vector<GameObject*> changed;     ///< scratch: the objects that changed
+  std::vector<const GameObject*> walk;  ///< scratch: a subtree being walked
 };
 
 Physics::Physics(SceneTree& tree) : impl_(std::make_unique<Impl>(tree)) {}
@@ -196,7 +254,8 @@ void Physics::add(Collider& collider) {
   b2BodyDef def;
   def.type = b2_dynamicBody;  // Box2D pairs shapes only when one body is dynamic
   def.gravityScale = 0;
-  def.allowSleep = true;  // still shapes sleep; sync wakes each one that moves
+  def.allowSleep = true;  // shapes sleep; sync wakes one for the step after it moved
+  def.awake = false;
   def.fixedRotation = true;
   def.enabled = false;
   Body body;
@@ -205,6 +264,12 @@ void Physics::add(Collider& collider) {
   body.usable = true;
   impl_->bodies[collider.id()] = body;
   impl_->by_id[collider.id()] = &collider;
+  impl_->by_object[collider.object().id()].push_back(collider.id());
+  impl_->make_due(collider.id());
+}
+
+void Physics::changed(Collider& collider) {
+  impl_->make_due(collider.id());
 }
 
 void Physics::remove(Collider& collider) {
@@ -213,6 +278,11 @@ void Physics::remove(Collider& collider) {
   impl_->world.DestroyBody(it->second.body);
   impl_->bodies.erase(it);
   impl_->by_id.erase(collider.id());
+  if (auto on_object = impl_->by_object.find(collider.object().id());
+      on_object != impl_->by_object.end()) {
+    std::erase(on_object->second, collider.id());
+    if (on_object->second.empty()) impl_->by_object.erase(on_object);
+  }
   // Exits of a removed collider reach no one; those of others still pending
   // (a collider switched off since the last step) must still arrive.
   impl_->events.forget(collider.id());
@@ -220,7 +290,12 @@ void Physics::remove(Collider& collider) {
 
 void Physics::step() {
   impl_->sync();
-  impl_->world.Step(kStep, 1, 1);
+  // With every body asleep a step would look at nothing. Overlaps ended by
+  // switching a shape off (or rebuilding it) are reported without one.
+  if (!impl_->woken.empty()) {
+    impl_->world.Step(kStep, 1, 1);
+    impl_->put_woken_to_sleep();
+  }
   for (const auto& e : impl_->events.take()) {
     impl_->deliver(e.a, e.b, e.began);
     impl_->deliver(e.b, e.a, e.began);

@@ -17,7 +17,7 @@ bool SettledSizes::settled(std::uint64_t key, int width, int height) {
   } else if (seen.width == width && seen.height == height) {
     if (seen.last_frame != frame_ && seen.same_frames < kSettleFrames) ++seen.same_frames;
   } else {
-    seen.same_frames = 0;
+    seen.same_frames = 1;  // this frame is the first at the new size
   }
   seen.width = width;
   seen.height = height;

@@ -14,7 +14,7 @@ namespace platform {
 /// raster every frame.
 class SettledSizes {
  public:
-  /// Frames a size must stay the same to count as settled.
+  /// Frames in a row a size must be drawn at to count as settled.
   static constexpr int kSettleFrames = 10;
 
   /// Whether the thing `key` (its component's id), drawn `width` x `height`

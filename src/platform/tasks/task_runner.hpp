@@ -24,8 +24,8 @@ class TaskRunner {
 
   /// Hands work over; it runs in the order given, on whichever worker is free.
   void post(std::function<void()> work);
-  /// Whether work posted runs on other threads (false: it ran before post returned).
-  [[nodiscard]] static bool threaded();
+  /// Hands work over ahead of everything still waiting (work needed sooner).
+  void post_first(std::function<void()> work);
 
  private:
   struct Workers;

@@ -12,8 +12,8 @@ void TaskRunner::post(std::function<void()> work) {
   work();
 }
 
-bool TaskRunner::threaded() {
-  return false;
+void TaskRunner::post_first(std::function<void()> work) {
+  work();
 }
 
 }  // namespace platform

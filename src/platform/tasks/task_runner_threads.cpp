@@ -11,9 +11,10 @@
 namespace platform {
 namespace {
 
-/// Workers at most: picture and sound work at start-up is over in a few
-/// tens of milliseconds, more threads only cost their start.
-constexpr unsigned kMostWorkers = 8;
+/// Workers at most. Start-up work (the first frame's pictures, the sounds) is
+/// over within the time the window takes to open; more workers than this
+/// only take cores from the main thread, which is opening the window then.
+constexpr unsigned kMostWorkers = 2;
 /// Cores left to the main thread (and the sound device's own thread).
 constexpr unsigned kCoresKept = 1;
 
@@ -71,8 +72,12 @@ void TaskRunner::post(std::function<void()> work) {
   workers_->wake.notify_one();
 }
 
-bool TaskRunner::threaded() {
-  return true;
+void TaskRunner::post_first(std::function<void()> work) {
+  {
+    const std::scoped_lock lock(workers_->mutex);
+    workers_->queue.push_front(std::move(work));
+  }
+  workers_->wake.notify_one();
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/game_object.hpp"
 #include "platform/core/scene_tree.hpp"
 
 namespace platform {

@@ -9,6 +9,7 @@
 
 #include "platform/audio/audio_source.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/game_harness.hpp"
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/engine_harness.hpp"
+#include "platform/core/game_object.hpp"
+#include "support/game_harness.hpp"
 
 namespace {
 

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "platform/audio/game_sounds.hpp"
 #include "platform/audio/recipe_file.hpp"
 #include "platform/audio/sound_recipe.hpp"
 #include "platform/content/content_error.hpp"
+#include "platform/tasks/task_runner.hpp"
 
 namespace platform {
 namespace {
@@ -19,9 +22,14 @@ class RecordingAudio final : public AudioBackend {
  public:
   explicit RecordingAudio(int rate) : rate_(rate) {}
   void add_clip(const std::string& name, const std::vector<float>& samples) override {
+    ++handed[name];
     clips[name] = samples;
   }
-  Voice play(const std::string&, bool) override { return -1; }
+  Voice play(const std::string& name, bool) override {
+    if (!clips.contains(name)) played_before_made.push_back(name);
+    played.push_back(name);
+    return static_cast<Voice>(played.size());
+  }
   void stop(Voice) override {}
   [[nodiscard]] int sample_rate() const override { return rate_; }
   [[nodiscard]] bool audible() const override { return true; }
@@ -29,6 +37,9 @@ class RecordingAudio final : public AudioBackend {
   [[nodiscard]] bool muted() const override { return false; }
 
   std::map<std::string, std::vector<float>> clips;
+  std::map<std::string, int> handed;
+  std::vector<std::string> played_before_made;
+  std::vector<std::string> played;
 
  private:
   int rate_;
@@ -79,6 +90,40 @@ TEST(SoundBank, SetsEachClipsLevelByItsRole) {
   EXPECT_LT(range.at(SoundRole::kLoop).second, range.at(SoundRole::kEffect).second);
   EXPECT_LT(range.at(SoundRole::kEffect).second, range.at(SoundRole::kAward).second);
   EXPECT_LT(range.at(SoundRole::kEffect).first, range.at(SoundRole::kAward).first);
+}
+
+TEST(SoundBank, MadeOnWorkersASoundAskedForEarlyStartsOnceItsClipIsThere) {
+  RecordingAudio made_here(44100);
+  const SoundBank reference(POOL_CONTENT_DIR, made_here);
+  RecordingAudio device(44100);
+  {
+    TaskRunner workers;
+    SoundBank bank(POOL_CONTENT_DIR, device, &workers);
+    // Asked for at once, before the workers can have made them all: none
+    // reaches the device before its clip, none is dropped, and one stopped
+    // while it waits for its clip never starts.
+    const std::string stopped = "task5";
+    bool stopped_while_waiting = false;
+    for (const auto& sound : audio_test::kGameSounds) {
+      const AudioBackend::Voice voice = bank.play(std::string(sound.name), sound.loops);
+      if (sound.name != stopped) continue;
+      stopped_while_waiting = voice < AudioBackend::kNoVoice;
+      bank.stop(voice);
+    }
+    const std::size_t expected = audio_test::kGameSounds.size() - (stopped_while_waiting ? 1 : 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (device.played.size() < expected && std::chrono::steady_clock::now() < deadline) {
+      bank.hand_over_finished();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    bank.hand_over_finished();
+    EXPECT_TRUE(device.played_before_made.empty());
+    EXPECT_EQ(device.played.size(), expected);
+    EXPECT_EQ(std::count(device.played.begin(), device.played.end(), stopped),
+              stopped_while_waiting ? 0 : 1);
+  }
+  EXPECT_EQ(device.clips, made_here.clips);
+  for (const auto& [name, times] : device.handed) EXPECT_EQ(times, 1) << name;
 }
 
 TEST(SoundBank, KnowsClipLengthsEvenWhenNothingIsHeard) {

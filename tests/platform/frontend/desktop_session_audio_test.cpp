@@ -1,9 +1,12 @@
 // The desktop session's sound: SDL_mixer on the dummy device, fed by the sound bank.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/audio/audio_backend.hpp"
 #include "platform/core/engine.hpp"
@@ -33,8 +36,17 @@ TEST(DesktopSessionAudio, OpensTheMixerAndPlaysTheGamesSounds) {
   Session session(options, GameHooks{}, desktop_backends(options, GameHooks{}));
   AudioBackend& audio = session.engine().audio();
   ASSERT_TRUE(audio.audible()) << "the desktop session runs silent on the dummy device";
+  // The session makes its clips on workers; once one is made its sound plays
+  // on the mixer (before that it waits for its clip, with a voice of the bank).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   for (const char* sound : {"task", "click", "bgS"}) {
-    const AudioBackend::Voice voice = audio.play(sound, false);
+    AudioBackend::Voice voice = audio.play(sound, false);
+    while (voice < 0 && std::chrono::steady_clock::now() < deadline) {
+      audio.stop(voice);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      session.step(0, 0);
+      voice = audio.play(sound, false);
+    }
     EXPECT_GE(voice, 0) << sound;
     audio.stop(voice);
   }

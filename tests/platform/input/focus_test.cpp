@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
@@ -109,7 +110,9 @@ TEST_F(FocusTest, ADialogKeepsTheFocusInsideAndTheFocusLeavesWhatItCovers) {
   // Under the dialog now: the ring goes, and Tab goes round the dialog's buttons alone.
   EXPECT_EQ(focus().focused(), nullptr);
   EXPECT_EQ(order(), (std::vector<std::string>{"Beside", "Ok", "Cancel"}));
-  dialog.get<platform::Collider>().size = {8, 8};
+  auto& cover = dialog.get<platform::Collider>();
+  cover.size = {8, 8};
+  cover.shape_changed();
   for (const char* expected : {"Ok", "Cancel", "Ok"}) {
     harness.press_key(Key::Tab);
     EXPECT_EQ(focused_name(), expected);

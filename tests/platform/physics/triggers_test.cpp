@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/game_object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "support/engine_harness.hpp"
@@ -49,6 +50,32 @@ TEST_F(TriggerTest, ShapesThatRestedLongStillReportOverlapsWhenOneMoves) {
   GameObject& holder = harness.engine().create_object("Holder");
   spot.set_parent(&holder);
   holder.set_position({-3, 0, 0});  // the spot moves with its parent
+  harness.step();
+  EXPECT_EQ(journal, (test::Journal{"Head:enter Spot", "Head:exit Spot"}));
+}
+
+TEST_F(TriggerTest, AParentsScaleAndActivityReachTheChildsShape) {
+  GameObject& holder = harness.engine().create_object("Holder");
+  holder.set_position({5, 0, 0});
+  spot.set_parent(&holder);
+  harness.run_for(1.0);                 // everything at rest, apart
+  holder.set_local_scale({12, 12, 1});  // the spot's circle now reaches the head
+  harness.step();
+  holder.set_active(false);
+  harness.step();
+  holder.set_active(true);
+  harness.step();
+  EXPECT_EQ(journal, (test::Journal{"Head:enter Spot", "Head:exit Spot", "Head:enter Spot"}));
+}
+
+TEST_F(TriggerTest, AShapeChangedInPlayIsReadAgainWhenItSaysSo) {
+  harness.run_for(1.0);  // at rest, apart
+  Collider& circle = *spot.find<Collider>();
+  circle.radius = 6;  // now reaches the head
+  circle.shape_changed();
+  harness.step();
+  circle.radius = 0.5f;
+  circle.shape_changed();
   harness.step();
   EXPECT_EQ(journal, (test::Journal{"Head:enter Spot", "Head:exit Spot"}));
 }

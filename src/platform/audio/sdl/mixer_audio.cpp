@@ -72,7 +72,7 @@ AudioBackend::Voice MixerAudio::play(const std::string& name, bool loop) {
     if (reported_unknown_.insert(name).second) {
       log_.error("Audio: no sound named '" + name + "'");
     }
-    return -1;
+    return AudioBackend::kNoVoice;
   }
   return mixer_.play(name, loop);
 }

@@ -55,6 +55,7 @@ void run_frames(GameWindow& window, const RunOptions& options) {
 
 SessionBackends desktop_backends(const RunOptions& options, const GameHooks& hooks) {
   return {.log_echo = Log::Echo::All,
+          .worker_threads = true,
           .prefs = [file = options.prefs_file,
                     keys = hooks.preference_keys](Log& log) -> std::unique_ptr<PreferenceStore> {
             return SqlitePreferenceStore::open(file.empty() ? default_preferences_path() : file,

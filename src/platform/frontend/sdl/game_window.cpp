@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iostream>
 #include <optional>
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/frontend/letterbox.hpp"
 #include "platform/frontend/sdl/sdl_event_translator.hpp"
+#include "platform/frontend/startup_report.hpp"
+#include "platform/render/sdl/picture_prefetch.hpp"
 #include "platform/render/sdl/renderer.hpp"
 #include "platform/render/sdl/sdl_color.hpp"
 #include "platform/render/sdl/sdl_handles.hpp"
@@ -102,6 +105,9 @@ bool is_pointer(InputEvent::Kind kind) {
 struct GameWindow::Parts {
   // In this order so that they go in the reverse: the drawing before its
   // window, the window before the session's audio, SDL itself last.
+  StartupReport startup;
+  /// Prints the start-up report after the first frame shown (--startup-report).
+  bool report_startup = false;
   VideoSystem video;
   std::optional<Session> session;
   sdl::Window window;
@@ -159,25 +165,37 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string_view front_end, const R
     error = std::string(what) + ": " + SDL_GetError();
     return nullptr;
   };
+  StartupReport& startup = parts->startup;
   if (!parts->video.ok()) return failed("the video system does not start");
+  startup.mark("video system");
   // The engine starts at the view's size; each frame then follows the window.
   RunOptions start = options;
   const Viewport first = letterbox(options.width, options.height, Camera::kDefaultAspect);
   start.width = first.width;
   start.height = first.height;
-  parts->session.emplace(start, hooks, backends);
+  parts->session.emplace(start, hooks, backends, &startup);
+  // The first frame's pictures are made on workers while the window opens.
+  std::unique_ptr<PicturePrefetch> prefetch;
+  if (TaskRunner* tasks = parts->session->tasks()) {
+    prefetch = std::make_unique<PicturePrefetch>(parts->session->engine(), *tasks);
+    startup.mark("first frame's pictures handed to workers");
+  }
   parts->window.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.width, options.height,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!parts->window) return failed("cannot open the game window");
+  startup.mark("window");
   parts->sdl_renderer = make_renderer(parts->window.get());
   if (!parts->sdl_renderer) return failed("cannot draw in the game window");
+  startup.mark("renderer");
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(parts->sdl_renderer.get(), &info);
   parts->session->log().info(std::string(front_end) + ": window " + std::to_string(options.width) +
                              "x" + std::to_string(options.height) + ", drawing with " + info.name);
-  parts->renderer.emplace(parts->session->engine(), parts->sdl_renderer.get());
+  parts->renderer.emplace(parts->session->engine(), parts->sdl_renderer.get(),
+                          std::move(prefetch));
   parts->display.emplace(parts->window.get());
+  parts->report_startup = options.startup_report;
   return std::unique_ptr<GameWindow>(new GameWindow(std::move(parts)));
 }
 
@@ -197,7 +215,13 @@ bool GameWindow::run_frame(double dt, double real_dt) {
   parts_->session->step(dt, real_dt);
   if (engine.display().quit_requested()) return false;
   parts_->display->apply(engine.display(), engine.log());
+  if (parts_->report_startup) parts_->startup.mark("first step of the game");
   parts_->draw(layout.view);
+  if (parts_->report_startup) {
+    parts_->startup.mark("first frame drawn and presented");
+    parts_->startup.print(std::cout);
+    parts_->report_startup = false;
+  }
   return true;
 }
 

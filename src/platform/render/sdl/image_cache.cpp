@@ -12,18 +12,21 @@
 namespace platform {
 namespace {
 
-/// Frames a raster not drawn stays cached (a few seconds): a picture hidden
-/// for a moment comes back without being made again.
-constexpr std::uint64_t kIdleFrames = 300;
+/// Frames a raster at a picture's exact size stays cached when it is not
+/// drawn (a few seconds): a picture hidden for a moment comes back without
+/// being made again.
+constexpr std::uint64_t kExactIdleFrames = 300;
+/// Frames a quantised raster stays: these serve a size that is changing, and
+/// once it settles they are not drawn again.
+constexpr std::uint64_t kQuantisedIdleFrames = 30;
 
 bool is_svg(const std::string& image) {
   return std::filesystem::path(image).extension() == ".svg";
 }
 
 template <class Map>
-void forget_idle(Map& rasters, std::uint64_t frame) {
-  std::erase_if(rasters,
-                [frame](const auto& r) { return frame - r.second.last_used > kIdleFrames; });
+void forget_idle(Map& rasters, std::uint64_t frame, std::uint64_t idle_frames) {
+  std::erase_if(rasters, [=](const auto& r) { return frame - r.second.last_used > idle_frames; });
 }
 
 }  // namespace
@@ -98,8 +101,8 @@ ImageCache::Picture ImageCache::use(Raster& raster) {
 void ImageCache::end_frame() {
   ++frame_;
   for (auto& [name, src] : sources_) {
-    forget_idle(src.exact, frame_);
-    forget_idle(src.quantised, frame_);
+    forget_idle(src.exact, frame_, kExactIdleFrames);
+    forget_idle(src.quantised, frame_, kQuantisedIdleFrames);
   }
   // Whatever the first frame did not take is not needed any more.
   prefetch_ = nullptr;

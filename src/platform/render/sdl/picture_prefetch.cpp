@@ -1,5 +1,6 @@
 #include "platform/render/sdl/picture_prefetch.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/core/scene_tree.hpp"
@@ -7,6 +8,14 @@
 #include "platform/tasks/task_runner.hpp"
 
 namespace platform {
+namespace {
+
+/// A picture of more pixels than this is made in bands of about this many.
+constexpr int kPixelsPerBand = 128 * 1024;
+constexpr int kMostBands = 8;
+constexpr int kBitsPerPixel = 32;
+
+}  // namespace
 
 PicturePrefetch::PicturePrefetch(SceneTree& tree, TaskRunner& tasks) {
   std::map<std::string, std::shared_ptr<const std::string>, std::less<>> files;
@@ -22,14 +31,50 @@ PicturePrefetch::PicturePrefetch(SceneTree& tree, TaskRunner& tasks) {
     const PixelSize size = exact_size(item.width, item.height);
     auto [slot, added] = work_.try_emplace({file->first, size});
     if (!added) continue;
-    slot->second =
-        std::make_shared<Work>([svg = file->second, size] { return exact_svg_pixels(*svg, size); });
-    tasks.post([work = slot->second] { work->run(); });
+    slot->second = start(tasks, file->second, size);
   }
+}
+
+std::shared_ptr<PicturePrefetch::Work> PicturePrefetch::start(
+    TaskRunner& tasks, const std::shared_ptr<const std::string>& svg, PixelSize size) {
+  const int bands = std::clamp(size.width * size.height / kPixelsPerBand, 1, kMostBands);
+  // Ahead of any other work: the first frame needs its pictures first.
+  if (bands == 1) {
+    auto work = std::make_shared<Work>([svg, size] { return exact_svg_pixels(*svg, size); });
+    tasks.post_first([work] { work->run(); });
+    return work;
+  }
+  const int rows = (size.height + bands - 1) / bands;
+  std::vector<std::pair<int, std::shared_ptr<Work>>> parts;
+  for (int first = 0; first < size.height; first += rows) {
+    const int count = std::min(rows, size.height - first);
+    auto band = std::make_shared<Work>([svg, size, first, count] {
+      RasterPixels pixels{.surface = rasterise_svg_band(*svg, size, first, count), .opaque = false};
+      if (pixels.surface) pixels.opaque = fully_opaque(pixels.surface.get());
+      return pixels;
+    });
+    tasks.post_first([band] { band->run(); });
+    bands_.push_back(band);
+    parts.emplace_back(first, std::move(band));
+  }
+  // Put together by whoever takes it, waiting for the bands still being made.
+  return std::make_shared<Work>([parts = std::move(parts), size] {
+    RasterPixels whole{.surface = sdl::Surface(SDL_CreateRGBSurfaceWithFormat(
+                           0, size.width, size.height, kBitsPerPixel, SDL_PIXELFORMAT_RGBA32)),
+                       .opaque = true};
+    for (const auto& [first, band] : parts) {
+      const RasterPixels& made = band->get();
+      if (!made.surface || !whole.surface) return RasterPixels{};
+      paste_band(whole.surface.get(), made.surface.get(), first);
+      whole.opaque = whole.opaque && made.opaque;
+    }
+    return whole;
+  });
 }
 
 PicturePrefetch::~PicturePrefetch() {
   for (auto& [key, work] : work_) work->abandon();
+  for (auto& band : bands_) band->abandon();
 }
 
 std::optional<RasterPixels> PicturePrefetch::take(std::string_view image, PixelSize size) {

@@ -2,12 +2,12 @@
 
 // Platform-internal: uses SDL types.
 
-#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/render/sdl/svg_picture.hpp"
 #include "platform/tasks/once_task.hpp"
@@ -19,7 +19,8 @@ class TaskRunner;
 
 /// The pictures of a scene's first frame, rasterised on worker threads while
 /// the window opens, so that the first frame does not wait for them one by
-/// one. The renderer's image cache takes each one instead of making it.
+/// one. A large picture (a backdrop) is made in bands, on several workers at
+/// once. The renderer's image cache takes each one instead of making it.
 class PicturePrefetch {
  public:
   /// Starts rasterising every SVG picture the tree's current frame shows, at
@@ -33,12 +34,14 @@ class PicturePrefetch {
   /// The raster of `image` at `size` when it was started here, waited for or
   /// made now; none otherwise. Each raster is handed out once.
   [[nodiscard]] std::optional<RasterPixels> take(std::string_view image, PixelSize size);
-  /// How many rasters were started.
-  [[nodiscard]] std::size_t started() const { return work_.size(); }
 
  private:
   using Work = OnceTask<RasterPixels>;
+  std::shared_ptr<Work> start(TaskRunner& tasks, const std::shared_ptr<const std::string>& svg,
+                              PixelSize size);
+
   std::map<std::pair<std::string, PixelSize>, std::shared_ptr<Work>> work_;
+  std::vector<std::shared_ptr<Work>> bands_;
 };
 
 }  // namespace platform

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace platform {
@@ -61,8 +63,15 @@ std::optional<float> pixels(std::string_view text) {
   return value;
 }
 
-/// The width and height of a viewBox "min-x min-y width height".
-std::optional<PixelSize> view_box_size(std::string_view text) {
+/// A viewBox: "min-x min-y width height".
+struct ViewBox {
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+};
+
+std::optional<ViewBox> view_box_numbers(std::string_view text) {
   float numbers[4] = {};
   const char* at = text.data();
   const char* end = text.data() + text.size();
@@ -73,8 +82,15 @@ std::optional<PixelSize> view_box_size(std::string_view text) {
     at = next;
   }
   if (!(numbers[2] > 0) || !(numbers[3] > 0)) return std::nullopt;
-  return PixelSize{static_cast<int>(std::ceil(numbers[2])),
-                   static_cast<int>(std::ceil(numbers[3]))};
+  return ViewBox{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+/// The width and height of a viewBox, in whole pixels.
+std::optional<PixelSize> view_box_size(std::string_view text) {
+  const auto box = view_box_numbers(text);
+  if (!box) return std::nullopt;
+  return PixelSize{static_cast<int>(std::ceil(box->width)),
+                   static_cast<int>(std::ceil(box->height))};
 }
 
 sdl::Surface rasterise(std::string_view svg, PixelSize size) {
@@ -83,6 +99,12 @@ sdl::Surface rasterise(std::string_view svg, PixelSize size) {
   sdl::Surface surface(IMG_LoadSizedSVG_RW(rw, size.width, size.height));
   SDL_RWclose(rw);
   return surface;
+}
+
+/// The viewBox of the root: its own, or the one its declared size implies.
+std::optional<ViewBox> view_box(std::string_view tag, PixelSize own) {
+  if (const auto box = attribute(tag, "viewBox")) return view_box_numbers(box->value);
+  return ViewBox{0, 0, static_cast<float>(own.width), static_cast<float>(own.height)};
 }
 
 }  // namespace
@@ -114,28 +136,48 @@ std::optional<PixelSize> declared_size(std::string_view svg) {
 }
 
 sdl::Surface rasterise_svg_exactly(std::string_view svg, PixelSize size) {
+  return rasterise_svg_band(svg, size, 0, size.height);
+}
+
+sdl::Surface rasterise_svg_band(std::string_view svg, PixelSize size, int first_row, int rows) {
   const std::string_view tag = root_tag(svg);
   const std::optional<PixelSize> own = declared_size(svg);
-  if (tag.empty() || !own) return nullptr;
+  if (tag.empty() || !own || size.height <= 0 || rows <= 0) return nullptr;
+  const std::optional<ViewBox> whole = view_box(tag, *own);
+  if (!whole) return nullptr;
   // The root re-declared at the size wanted, its drawing stretched over the
-  // whole of it: the picture's own coordinates stay those of its viewBox.
+  // whole of it, and its viewBox cut down to the band's rows: the picture's
+  // own coordinates stay those of its viewBox.
+  const float units_per_row = whole->height / static_cast<float>(size.height);
+  const ViewBox band{whole->x, whole->y + units_per_row * static_cast<float>(first_row),
+                     whole->width, units_per_row * static_cast<float>(rows)};
   std::string root(tag);
-  for (const std::string_view name : {"width", "height", "preserveAspectRatio"}) {
+  for (const std::string_view name : {"width", "height", "preserveAspectRatio", "viewBox"}) {
     if (const auto found = attribute(root, name))
       root.erase(found->begin, found->end - found->begin);
   }
-  std::string added = " width=\"" + std::to_string(size.width) + "\" height=\"" +
-                      std::to_string(size.height) + "\" preserveAspectRatio=\"none\"";
-  if (!attribute(root, "viewBox")) {
-    added +=
-        " viewBox=\"0 0 " + std::to_string(own->width) + " " + std::to_string(own->height) + "\"";
-  }
-  root.insert(kRootTag.size(), added);
+  std::ostringstream added;
+  added.precision(std::numeric_limits<float>::max_digits10);
+  added << " width=\"" << size.width << "\" height=\"" << rows
+        << "\" preserveAspectRatio=\"none\" viewBox=\"" << band.x << ' ' << band.y << ' '
+        << band.width << ' ' << band.height << '"';
+  root.insert(kRootTag.size(), added.str());
   const std::size_t tag_at = static_cast<std::size_t>(tag.data() - svg.data());
   std::string sized;
-  sized.reserve(svg.size() + added.size());
+  sized.reserve(svg.size() + root.size());
   sized.append(svg.substr(0, tag_at)).append(root).append(svg.substr(tag_at + tag.size()));
   return rasterise(sized, {});
+}
+
+void paste_band(SDL_Surface* picture, SDL_Surface* band, int first_row) {
+  const auto row_bytes = static_cast<std::size_t>(band->w) * picture->format->BytesPerPixel;
+  for (int y = 0; y < band->h && first_row + y < picture->h; ++y) {
+    std::memcpy(
+        static_cast<Uint8*>(picture->pixels) +
+            static_cast<std::ptrdiff_t>(first_row + y) * picture->pitch,
+        static_cast<const Uint8*>(band->pixels) + static_cast<std::ptrdiff_t>(y) * band->pitch,
+        row_bytes);
+  }
 }
 
 sdl::Surface rasterise_svg_to_fit(std::string_view svg, PixelSize size) {

@@ -15,7 +15,9 @@ struct PixelSize {
   int width = 0;
   int height = 0;
   friend bool operator==(const PixelSize&, const PixelSize&) = default;
-  friend auto operator<=>(const PixelSize&, const PixelSize&) = default;
+  friend bool operator<(const PixelSize& a, const PixelSize& b) {
+    return a.width != b.width ? a.width < b.width : a.height < b.height;
+  }
 };
 
 /// The whole pixel size a picture drawn `width` x `height` is rasterised at
@@ -39,6 +41,15 @@ struct RasterPixels {
 /// (the document's own aspect is not kept). Null when it cannot be read. Safe
 /// to call from any thread.
 [[nodiscard]] sdl::Surface rasterise_svg_exactly(std::string_view svg, PixelSize size);
+
+/// Rows `first_row` to `first_row + rows` of rasterise_svg_exactly(svg, size),
+/// made on their own: bands of one picture can be made on several threads
+/// and put together (paste_band). Null when it cannot be read.
+[[nodiscard]] sdl::Surface rasterise_svg_band(std::string_view svg, PixelSize size, int first_row,
+                                              int rows);
+
+/// Copies `band` into `picture` (both RGBA32, of the same width) from `first_row` down.
+void paste_band(SDL_Surface* picture, SDL_Surface* band, int first_row);
 
 /// Rasterises SVG text to fit within `size`, keeping its aspect (0 x 0: its
 /// own size). Null when it cannot be read. Safe to call from any thread.
