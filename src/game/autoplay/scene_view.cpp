@@ -81,7 +81,8 @@ std::optional<platform::Vec2> press_point(platform::Engine& engine, platform::Ga
 }
 
 bool carries_behaviour(const platform::GameObject& object, std::string_view prefix) {
-  return std::ranges::any_of(object.components(), [prefix](const auto& component) {
+  const auto& components = object.components();
+  return std::any_of(components.begin(), components.end(), [prefix](const auto& component) {
     const platform::Behaviour* b = component->as_behaviour();
     return b != nullptr && !b->removed() && b->class_name().starts_with(prefix);
   });

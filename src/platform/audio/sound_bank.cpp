@@ -43,7 +43,7 @@ SoundBank::SoundBank(const std::filesystem::path& content_dir, AudioBackend& dev
     return;
   }
   // The longest first, so that the last clip is done soonest.
-  std::ranges::sort(by_length, std::greater<>());
+  std::sort(by_length.begin(), by_length.end(), std::greater<>());
   for (auto& [samples, name] : by_length) to_post_.push_back(std::move(name));
 }
 
