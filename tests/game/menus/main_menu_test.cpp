@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/audio/audio_source.hpp"
-#include "platform/render/sprite.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/game_harness.hpp"
 

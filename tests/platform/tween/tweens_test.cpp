@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/engine_harness.hpp"
 #include "platform/core/game_object.hpp"
+#include "support/engine_harness.hpp"
 #include "support/game_harness.hpp"
 #include "support/probe_behaviour.hpp"
 

@@ -192,8 +192,7 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string_view front_end, const R
   SDL_GetRendererInfo(parts->sdl_renderer.get(), &info);
   parts->session->log().info(std::string(front_end) + ": window " + std::to_string(options.width) +
                              "x" + std::to_string(options.height) + ", drawing with " + info.name);
-  parts->renderer.emplace(parts->session->engine(), parts->sdl_renderer.get(),
-                          std::move(prefetch));
+  parts->renderer.emplace(parts->session->engine(), parts->sdl_renderer.get(), std::move(prefetch));
   parts->display.emplace(parts->window.get());
   parts->report_startup = options.startup_report;
   return std::unique_ptr<GameWindow>(new GameWindow(std::move(parts)));
