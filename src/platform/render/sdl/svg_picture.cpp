@@ -3,12 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
+
+#include "platform/math/number_text.hpp"
 
 namespace platform {
 namespace {
@@ -56,11 +57,10 @@ std::optional<Attribute> attribute(std::string_view tag, std::string_view name) 
 
 /// A length in pixels: a number, optionally followed by "px".
 std::optional<float> pixels(std::string_view text) {
-  float value = 0;
-  const auto [rest, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  const std::string_view unit(rest, static_cast<std::size_t>(text.data() + text.size() - rest));
-  if (error != std::errc() || !(unit.empty() || unit == "px") || !(value > 0)) return std::nullopt;
-  return value;
+  if (text.ends_with("px")) text.remove_suffix(2);
+  const std::optional<double> value = number_in_text(text);
+  if (!value || !(*value > 0)) return std::nullopt;
+  return static_cast<float>(*value);
 }
 
 /// A viewBox: "min-x min-y width height".
@@ -72,14 +72,17 @@ struct ViewBox {
 };
 
 std::optional<ViewBox> view_box_numbers(std::string_view text) {
+  constexpr std::string_view kSeparators = " ,";
   float numbers[4] = {};
-  const char* at = text.data();
-  const char* end = text.data() + text.size();
   for (float& n : numbers) {
-    while (at < end && (*at == ' ' || *at == ',')) ++at;
-    const auto [next, error] = std::from_chars(at, end, n);
-    if (error != std::errc()) return std::nullopt;
-    at = next;
+    const std::size_t start = text.find_first_not_of(kSeparators);
+    if (start == std::string_view::npos) return std::nullopt;
+    text.remove_prefix(start);
+    const std::size_t length = std::min(text.find_first_of(kSeparators), text.size());
+    const std::optional<double> value = number_in_text(text.substr(0, length));
+    if (!value) return std::nullopt;
+    n = static_cast<float>(*value);
+    text.remove_prefix(length);
   }
   if (!(numbers[2] > 0) || !(numbers[3] > 0)) return std::nullopt;
   return ViewBox{numbers[0], numbers[1], numbers[2], numbers[3]};
