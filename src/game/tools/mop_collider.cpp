@@ -10,13 +10,16 @@
 namespace game {
 
 namespace {
-constexpr const char* kHead = "MopCollider";
 constexpr const char* kSpotTag = "WaterSpot";
 constexpr const char* kSound = "MopSound";
 }  // namespace
 
+bool MopCollider::works_on(const platform::GameObject& other) {
+  return other.tag() == kSpotTag;
+}
+
 bool MopCollider::touches_spot(const platform::Collider& other) const {
-  return object().name() == kHead && other.object().tag() == kSpotTag;
+  return object().name() == kHeadName && works_on(other.object());
 }
 
 void MopCollider::on_trigger_enter(platform::Collider& other) {

@@ -2,7 +2,8 @@
 
 #include <span>
 
-#include "game/tools/tool_drag.hpp"
+#include "game/tools/head_tool.hpp"
+#include "game/tools/mop_collider.hpp"
 
 namespace game {
 
@@ -10,7 +11,7 @@ namespace game {
 /// each water spot that still has water. The fading itself is done by the
 /// head trigger MopCollider. The variants differ only in how many spots
 /// their level has.
-class MopTool : public ToolDrag {
+class MopTool : public HeadTool {
  public:
   /// A water spot and the stage arrow that points at it.
   struct WaterSpot {
@@ -18,7 +19,8 @@ class MopTool : public ToolDrag {
     const char* arrow;
   };
 
-  explicit MopTool(int spot_count) : spot_count_(spot_count) {}
+  explicit MopTool(int spot_count)
+      : HeadTool(MopCollider::kHeadName, MopCollider::works_on), spot_count_(spot_count) {}
 
   /// The level's spots, in order.
   [[nodiscard]] std::span<const WaterSpot> spots() const;

@@ -14,7 +14,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kHead = "NetCollider";
 constexpr const char* kLeafTag = "P";
 /// Where a caught leaf rests, local to the net.
 constexpr float kBagX = -0.35f;
@@ -24,8 +23,12 @@ constexpr int kCaughtLeafOrder = 13;
 constexpr int kLeafPoints = 10;
 }  // namespace
 
+bool NetColliderS::works_on(const platform::GameObject& other) {
+  return other.tag() == kLeafTag;
+}
+
 void NetColliderS::on_trigger_enter(platform::Collider& other) {
-  if (object().name() != kHead || other.object().tag() != kLeafTag) return;
+  if (object().name() != kHeadName || !works_on(other.object())) return;
   platform::Engine& eng = engine();
   platform::GameObject& leaf = other.object();
   eng.log().info("ehehheh");

@@ -1,18 +1,20 @@
 #pragma once
 
-#include "game/tools/tool_drag.hpp"
+#include "game/tools/head_tool.hpp"
+#include "game/tools/net_collider_s.hpp"
 
 namespace game {
 
 /// The skimmer-net behaviour: moves "Net", hiding its stage arrow while held.
 /// The catching is done by the head trigger NetColliderS. The variants differ
 /// only in the stage arrow their level uses.
-class NetTool : public ToolDrag {
+class NetTool : public HeadTool {
  public:
   /// "NetL", the front of the net, drawn over the caught leaves.
   static constexpr int kNetFrontOrder = 251;
 
-  explicit NetTool(const char* arrow) : arrow_(arrow) {}
+  explicit NetTool(const char* arrow)
+      : HeadTool(NetColliderS::kHeadName, NetColliderS::works_on), arrow_(arrow) {}
 
   /// The stage arrow that points at the net.
   [[nodiscard]] const char* arrow() const { return arrow_; }

@@ -9,8 +9,16 @@
 
 namespace game {
 
+namespace {
+constexpr const char* kMud = "MudL";
+}  // namespace
+
+bool VaccumeCollider::works_on(const platform::GameObject& other) {
+  return other.name() == kMud;
+}
+
 void VaccumeCollider::on_trigger_enter(platform::Collider& other) {
-  if (object().name() != "VaccumeCollider" || other.object().name() != "MudL") return;
+  if (object().name() != kHeadName || !works_on(other.object())) return;
   engine().log().info("ehehheh");
   // Once the mud is gone the head's arrow "Arrow4" goes too, whichever
   // stage arrow that is in the level.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/tools/tool_drag.hpp"
+#include "game/tools/head_tool.hpp"
+#include "game/tools/vaccume_collider.hpp"
 
 namespace game {
 
@@ -15,9 +16,10 @@ struct VaccumeArrows {
 
 /// The vacuum behaviour: moves "Vaccume", hums while it is held and points at
 /// the mud. The fading is done by the head trigger VaccumeCollider.
-class VaccumeTool : public ToolDrag {
+class VaccumeTool : public HeadTool {
  public:
-  explicit VaccumeTool(VaccumeArrows arrows) : arrows_(arrows) {}
+  explicit VaccumeTool(VaccumeArrows arrows)
+      : HeadTool(VaccumeCollider::kHeadName, VaccumeCollider::works_on), arrows_(arrows) {}
 
   [[nodiscard]] const VaccumeArrows& arrows() const { return arrows_; }
 

@@ -51,10 +51,16 @@ class Behaviour : public Component {
   /// Whether the pointer moves this object about (a drag): the keyboard focus
   /// then picks it up and carries it instead of tapping it.
   [[nodiscard]] virtual bool moves_with_pointer() const { return false; }
-  /// Where a dragged object does something when put down (world points for
-  /// its position): a bin, the spots a tool cleans, a place marker. Switch
-  /// access offers them in turn while the object is held.
+  /// Where a dragged object does something (world points for its position):
+  /// a bin, a place marker, where a tool's head rests on what it cleans.
+  /// Switch access offers them in turn while the object is held, asking
+  /// again each frame, so a place that is done is offered no more.
   [[nodiscard]] virtual std::vector<Vec2> drop_places() const { return {}; }
+  /// Whether the object does its work while held at a place rather than when
+  /// let go there (a tool's head works on what it enters). Switch access then
+  /// keeps holding it at the place chosen, brings it there anew when the
+  /// place is chosen again, and lets go only at the place it came from.
+  [[nodiscard]] virtual bool works_while_held() const { return false; }
   /// Trigger hooks: this object's collider began or stopped overlapping another.
   virtual void on_trigger_enter(Collider& /*other*/) {}
   virtual void on_trigger_exit(Collider& /*other*/) {}

@@ -36,11 +36,20 @@ const Collider* live_collider(const GameObject& object) {
   return collider != nullptr && collider->enabled() ? collider : nullptr;
 }
 
-bool drags(const GameObject& object) {
+/// Whether a live behaviour of the object says so.
+bool any_live(const GameObject& object, bool (Behaviour::*says)() const) {
   // behaviours() hands out a fresh list: keep one, so begin and end belong to it.
   const std::vector<Behaviour*> behaviours = object.behaviours();
   return std::any_of(behaviours.begin(), behaviours.end(),
-                     [](const Behaviour* b) { return b->is_live() && b->moves_with_pointer(); });
+                     [says](const Behaviour* b) { return b->is_live() && (b->*says)(); });
+}
+
+bool drags(const GameObject& object) {
+  return any_live(object, &Behaviour::moves_with_pointer);
+}
+
+bool works_while_held(const GameObject& object) {
+  return any_live(object, &Behaviour::works_while_held);
 }
 
 bool pressable(const GameObject& object) {
@@ -118,6 +127,8 @@ void Focus::reset() {
   held_ = kNoObject;
   places_.clear();
   letting_go_ = false;
+  at_place_ = false;
+  returning_to_.reset();
   scan_clock_ = 0;
 }
 
@@ -157,16 +168,49 @@ void Focus::pick_up(const GameObject& object, Vec2 at) {
   held_ = object.id();
   carried_ = at;
   const Vec3 home = object.position();
+  home_ = {home.x, home.y};
   const Vec2 centre = centre_of(object);
   grip_ = {centre.x - home.x, centre.y - home.y};
-  places_.clear();
-  for (const Behaviour* b : object.behaviours()) {
-    if (!b->is_live()) continue;
-    const std::vector<Vec2> own = b->drop_places();
-    places_.insert(places_.end(), own.begin(), own.end());
-  }
-  places_.push_back({home.x, home.y});
   offered_ = 0;
+  refresh_places();
+}
+
+void Focus::refresh_places() {
+  places_.clear();
+  if (const GameObject* object = held()) {
+    for (const Behaviour* b : object->behaviours()) {
+      if (!b->is_live()) continue;
+      const std::vector<Vec2> own = b->drop_places();
+      places_.insert(places_.end(), own.begin(), own.end());
+    }
+  }
+  places_.push_back(home_);
+  // A place that went (a spot cleaned) hands its turn to the one after it.
+  offered_ = std::min(offered_, places_.size() - 1);
+}
+
+void Focus::point_at(Vec2 world, const Deliver& deliver) {
+  const Vec3 s = camera_.world_to_screen({world.x + grip_.x, world.y + grip_.y, 0});
+  carried_ = {s.x, s.y};
+  deliver({.kind = InputEvent::Kind::PointerMove, .screen = carried_});
+}
+
+void Focus::put_at_offered(const GameObject& object, Vec2 place, const Deliver& deliver) {
+  scan_clock_ = 0;
+  const bool home = offered_ + 1 == places_.size();
+  if (home || !works_while_held(object)) {
+    point_at(place, deliver);
+    letting_go_ = true;
+    return;
+  }
+  if (at_place_) {
+    // Off every place for a frame, so the object arrives at this one anew.
+    point_at(home_, deliver);
+    returning_to_ = place;
+    return;
+  }
+  point_at(place, deliver);
+  at_place_ = true;
 }
 
 void Focus::let_go(const Deliver& deliver) {
@@ -174,6 +218,8 @@ void Focus::let_go(const Deliver& deliver) {
   held_ = kNoObject;
   places_.clear();
   letting_go_ = false;
+  at_place_ = false;
+  returning_to_.reset();
   scan_clock_ = 0;
 }
 
@@ -185,11 +231,14 @@ void Focus::carry(double dt, const Deliver& deliver) {
     let_go(deliver);
     return;
   }
+  if (returning_to_) {
+    point_at(*returning_to_, deliver);
+    returning_to_.reset();
+    at_place_ = true;
+    return;
+  }
   if (const auto place = offered_place(); place && input_.key_pressed_this_frame(Key::Space)) {
-    const Vec3 s = camera_.world_to_screen({place->x + grip_.x, place->y + grip_.y, 0});
-    carried_ = {s.x, s.y};
-    deliver({.kind = InputEvent::Kind::PointerMove, .screen = carried_});
-    letting_go_ = true;
+    put_at_offered(*object, *place, deliver);
     return;
   }
   Vec2 way{};
@@ -203,6 +252,7 @@ void Focus::carry(double dt, const Deliver& deliver) {
     way = {way.x + d.world.x * distance, way.y + d.world.y * distance};
   }
   if (way.x == 0 && way.y == 0) return;
+  at_place_ = false;
   const float pixels = camera_.pixels_per_unit();
   carried_ = {carried_.x + way.x * pixels, carried_.y - way.y * pixels};
   deliver({.kind = InputEvent::Kind::PointerMove, .screen = carried_});
@@ -218,7 +268,11 @@ bool Focus::scan_tick(double dt) {
 
 void Focus::step(double dt, const Deliver& deliver) {
   if (held_ != kNoObject) {
-    if (scan_tick(dt) && !places_.empty()) offered_ = (offered_ + 1) % places_.size();
+    if (scanning_) refresh_places();
+    // As below: a press lands on the place the ring shows, not the next one.
+    const bool acting =
+        input_.key_pressed_this_frame(Key::Enter) || input_.key_pressed_this_frame(Key::Space);
+    if (scan_tick(dt) && !acting && !places_.empty()) offered_ = (offered_ + 1) % places_.size();
     carry(dt, deliver);
     return;
   }

@@ -30,7 +30,11 @@ class SceneTree;
 /// `kScanSeconds`, and Space presses or picks up what it rests on. While an
 /// object is held the ring offers, in turn, the places its behaviours say it
 /// can go and last the place it was picked up from; Space puts it down at
-/// the one offered.
+/// the one offered. An object that works while held (a cleaning tool) stays
+/// held at the place instead, and the ring rests there a full period: Space
+/// again lifts it to where it came from for one frame and brings it back, so
+/// each press is one fresh arrival. Space on the place it came from puts it
+/// down.
 class Focus {
  public:
   using Deliver = std::function<void(const InputEvent&)>;
@@ -66,6 +70,9 @@ class Focus {
   void move(int by);
   void press(const Deliver& deliver);
   void pick_up(const GameObject& object, Vec2 at);
+  void refresh_places();
+  void put_at_offered(const GameObject& object, Vec2 place, const Deliver& deliver);
+  void point_at(Vec2 world, const Deliver& deliver);
   void let_go(const Deliver& deliver);
   void carry(double dt, const Deliver& deliver);
   void scan(double dt, const Deliver& deliver);
@@ -83,12 +90,18 @@ class Focus {
   Vec2 carried_{};
   /// From the held object's position to the point the pointer holds it by (world).
   Vec2 grip_{};
+  /// Where the held object was picked up (its position, world).
+  Vec2 home_{};
   /// Where the held object can go, the place it came from last, and the one offered.
   std::vector<Vec2> places_;
   std::size_t offered_ = 0;
   /// Moved to an offered place last frame: the release follows this frame,
   /// after the object's drag call has seen it there.
   bool letting_go_ = false;
+  /// Held, still, at an offered place by an object that works while held.
+  bool at_place_ = false;
+  /// Lifted home last frame on the way back to this offered place (world).
+  std::optional<Vec2> returning_to_;
   bool scanning_ = false;
   double scan_clock_ = 0;
 };

@@ -1,18 +1,24 @@
 // The way from the main menu into level 1 and through its trash with the keys
-// alone: by Tab, Enter and the arrows, and by scanning with Space alone. The
-// focus never rests on anything a finger could not use.
+// alone: by Tab, Enter and the arrows, and by scanning with Space alone; and
+// every level's trash, mop, net and vacuum by scanning. The focus never rests
+// on anything a finger could not use.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "game/levels/level_data.hpp"
 #include "game/levels/level_names.hpp"
+#include "game/levels/level_table.hpp"
+#include "game/tools/scrub.hpp"
 #include "game/tools/trash_levels.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/input/focus.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
 #include "platform/ui/tap_target.hpp"
 #include "support/game_harness.hpp"
@@ -21,6 +27,7 @@ namespace {
 
 using Key = platform::InputEvent::Key;
 using platform::GameObject;
+namespace names = game::names;
 
 constexpr int kMaxTabs = 40;
 constexpr double kMenuSettle = 3.0;
@@ -32,6 +39,13 @@ constexpr float kNearEnough = 0.1f;
 constexpr int kMaxCarryFrames = 600;
 /// Scanning: a target is reached within a few rounds of the scan.
 constexpr double kScanWait = 60.0;
+/// A switch user working with a tool presses again this soon, well within
+/// the time the ring rests on the place just chosen.
+constexpr double kPressPace = 0.4;
+/// A tool stage done by scanning ends within this.
+constexpr double kToolStageWork = 90.0;
+/// Entries of a cleaning head that fade a water spot or the mud from alpha 1.
+const int kEntriesToFade = static_cast<int>(std::ceil(1 / game::kFadeStep));
 
 const game::TrashLevel& level_one() {
   return game::trash_levels()[0];
@@ -42,8 +56,16 @@ platform::Vec2 middle_of_bin() {
   return {(bin.x_min + bin.x_max) / 2, (bin.y_min + bin.y_max) / 2};
 }
 
+bool is_piece_of(const game::TrashLevel& level, const std::string& name) {
+  return name.rfind(level.prefix, 0) == 0 && name.size() > level.prefix.size();
+}
+
 bool is_level_one_piece(const std::string& name) {
-  return name.rfind(level_one().prefix, 0) == 0 && name.size() > level_one().prefix.size();
+  return is_piece_of(level_one(), name);
+}
+
+std::function<bool(const std::string&)> named(std::string_view wanted) {
+  return [wanted = std::string(wanted)](const std::string& name) { return name == wanted; };
 }
 
 class KeyboardPlay : public testing::Test {
@@ -80,24 +102,24 @@ class KeyboardPlay : public testing::Test {
     }
     return false;
   }
-  bool tab_to(const std::string& name) {
-    return tab_to([&](const std::string& n) { return n == name; });
-  }
+  bool tab_to(const std::string& name) { return tab_to(named(name)); }
 
-  bool piece_in_bin(int k) {
-    const GameObject& piece = game_.object(game::trash_piece_name(level_one(), k));
+  float alpha(std::string_view name) { return game_.object(name).get<platform::Sprite>().color.a; }
+
+  bool piece_in_bin(const game::TrashLevel& level, int k) {
+    const GameObject& piece = game_.object(game::trash_piece_name(level, k));
     return piece.parent() != nullptr && piece.parent()->name() == "Basket";
   }
-  bool all_trash_in_bin() {
-    for (int k = 1; k <= level_one().count; ++k) {
-      if (!piece_in_bin(k)) return false;
+  bool all_trash_in_bin(const game::TrashLevel& level = level_one()) {
+    for (int k = 1; k <= level.count; ++k) {
+      if (!piece_in_bin(level, k)) return false;
     }
     return true;
   }
   bool mop_stage_open() {
     return game_.run_until(
         [&] {
-          const auto* mop = game_.object(game::names::kMopButton).find<platform::TapButton>();
+          const auto* mop = game_.object(names::kMopButton).find<platform::TapButton>();
           return mop != nullptr && mop->enabled();
         },
         kMopButtonIn);
@@ -145,15 +167,54 @@ class KeyboardPlay : public testing::Test {
     return reached;
   }
   /// Scanning with a piece held: waits until the bin is offered, and presses Space.
-  bool space_at_bin() {
+  bool space_at_bin(const game::TrashLevel& level = level_one()) {
     const bool offered = game_.run_until(
         [&] {
           const auto place = focus().offered_place();
-          return place && level_one().bin.contains(place->x, place->y);
+          return place && level.bin.contains(place->x, place->y);
         },
         kScanWait);
     if (offered) game_.press_key(Key::Space);
     return offered;
+  }
+
+  /// Scanning: picks up each piece of the level's trash and puts it in the bin.
+  void clear_trash_by_scanning(const game::TrashLevel& level = level_one()) {
+    for (int k = 1; k <= level.count; ++k) {
+      ASSERT_TRUE(space_on([&](const std::string& n) { return is_piece_of(level, n); }))
+          << "piece " << k;
+      ASSERT_NE(focus().held(), nullptr);
+      ASSERT_TRUE(space_at_bin(level)) << "piece " << k;
+      game_.step();
+      EXPECT_EQ(focus().held(), nullptr);
+    }
+  }
+
+  /// Scanning: Space on the stage button, then on its tool once it has come
+  /// in, and then, with the tool held, Space again and again whenever the
+  /// ring offers a place other than the one the tool came from, until the
+  /// stage ends and the game takes the tool away. Returns the presses made
+  /// with the tool held, or -1 when the tool was not picked up or the stage
+  /// did not end.
+  int clean_with(std::string_view button, std::string_view tool) {
+    if (!space_on(named(button)) || !space_on(named(tool))) return -1;
+    const GameObject* held = focus().held();
+    if (held == nullptr || held->name() != tool) return -1;
+    const platform::Vec2 home{held->position().x, held->position().y};
+    int presses = 0;
+    const bool ended = game_.run_until(
+        [&] {
+          if (focus().held() == nullptr) return true;
+          const auto place = focus().offered_place();
+          if (place && !(*place == home)) {
+            game_.press_key(Key::Space);
+            ++presses;
+            game_.run_for(kPressPace);
+          }
+          return false;
+        },
+        kToolStageWork);
+    return ended ? presses : -1;
   }
 
   test::GameHarness game_;
@@ -212,13 +273,7 @@ TEST_F(KeyboardPlay, ScanningWithSpaceAloneReachesLevelOneAndClearsItsTrash) {
   }));
   ASSERT_TRUE(game_.run_until([&] { return game_.engine().scene() == 3; }, kMaxLoading));
 
-  for (int k = 1; k <= level_one().count; ++k) {
-    ASSERT_TRUE(space_on(is_level_one_piece)) << "piece " << k;
-    ASSERT_NE(focus().held(), nullptr);
-    ASSERT_TRUE(space_at_bin()) << "piece " << k;
-    game_.step();
-    EXPECT_EQ(focus().held(), nullptr);
-  }
+  clear_trash_by_scanning();
   EXPECT_TRUE(all_trash_in_bin());
   EXPECT_TRUE(mop_stage_open());
 }
@@ -246,6 +301,27 @@ TEST_F(KeyboardPlay, ScanningOffersThePlaceAPieceCameFromLast) {
   EXPECT_FLOAT_EQ(piece->position().x, home.x);
 }
 
+TEST_F(KeyboardPlay, ScanningOffersAToolThatLostItsHeadOnlyHomeAndLogsTheFault) {
+  focus().set_scanning(true);
+  game_.load(3);
+  clear_trash_by_scanning();
+  game_.engine().destroy_now(game_.object(names::kMopHead));
+  ASSERT_TRUE(space_on(named(names::kMopButton)));
+  ASSERT_TRUE(space_on(named(names::kMop)));
+  const GameObject* mop = focus().held();
+  ASSERT_NE(mop, nullptr);
+  const platform::Vec3 home = mop->position();
+  for (int turn = 0; turn < 2; ++turn) {
+    ASSERT_TRUE(focus().offered_place().has_value());
+    EXPECT_FLOAT_EQ(focus().offered_place()->x, home.x);
+    game_.run_for(platform::Focus::kScanSeconds);
+  }
+  EXPECT_TRUE(game_.logged("Missing scene object 'MopCollider'"));
+  game_.press_key(Key::Space);
+  game_.step();
+  EXPECT_EQ(focus().held(), nullptr);
+}
+
 TEST_F(KeyboardPlay, ShiftTabGoesBackWrappingAround) {
   game_.run_for(kMenuSettle);
   const auto order = focus().targets();
@@ -258,5 +334,43 @@ TEST_F(KeyboardPlay, ShiftTabGoesBackWrappingAround) {
   game_.press_key(Key::Tab, true);
   EXPECT_EQ(focus().focused(), order.back());
 }
+
+// Each level by scanning with Space alone, from its trash to its mud. A tool
+// stays in the hand at the place chosen: each Space brings its head onto the
+// spot, leaf or mud anew, so the presses count the head's entries. Only
+// what is still to do is offered, so no press is wasted.
+class ScanningLevel : public KeyboardPlay, public testing::WithParamInterface<int> {};
+
+TEST_P(ScanningLevel, SpaceAloneClearsTheTrashAndEveryToolsStage) {
+  const int level = GetParam();
+  const game::LevelScene& scene = game::level_data(level).scene;
+  const game::TrashLevel& trash = game::trash_levels().at(static_cast<std::size_t>(level - 1));
+  focus().set_scanning(true);
+  game_.load(game::scene_of_level(level));
+
+  clear_trash_by_scanning(trash);
+  ASSERT_TRUE(all_trash_in_bin(trash));
+
+  EXPECT_EQ(clean_with(names::kMopButton, names::kMop), scene.water_spots * kEntriesToFade);
+  for (int k = 1; k <= scene.water_spots; ++k) {
+    EXPECT_LE(alpha(names::numbered(names::kWaterSpotPrefix, k)), 0) << "spot " << k;
+  }
+
+  const int net_presses = clean_with(names::kNetButton, names::kNet);
+  EXPECT_GE(net_presses, 1);
+  EXPECT_LE(net_presses, scene.leaf_count);
+  EXPECT_EQ(game_.object(names::kNet).child_count(), static_cast<std::size_t>(scene.full_net()));
+
+  ASSERT_TRUE(space_on(named(names::kPump)));
+  EXPECT_EQ(clean_with(names::kVacuumButton, names::kVacuum), kEntriesToFade);
+  EXPECT_LE(alpha(names::kMud), 0);
+}
+
+std::string level_name(const testing::TestParamInfo<int>& info) {
+  return "Level" + std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, ScanningLevel, testing::Range(1, game::kLevelCount + 1),
+                         level_name);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The focus's order and its rule on small scenes made for it: reading order,
 // wrapping both ways, only what a finger could use now, and the places a
-// held object is offered while scanning.
+// held object is offered while scanning, and what Space does there.
 #include "platform/input/focus.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
@@ -28,6 +29,29 @@ class Carried : public platform::Behaviour {
   [[nodiscard]] std::vector<Vec2> drop_places() const override { return places; }
 
   std::vector<Vec2> places;
+};
+
+/// A tool that works while held: follows the pointer from where it was
+/// pressed, counts its arrivals on the pad and the releases it hears.
+class Tool : public Carried {
+ public:
+  [[nodiscard]] bool works_while_held() const override { return true; }
+  void on_pointer_down() override { grip = object().position() - pointer(); }
+  void on_pointer_drag() override { object().set_position(pointer() + grip); }
+  void on_pointer_up() override { ++releases; }
+  void on_trigger_enter(platform::Collider& other) override {
+    if (other.object().name() == "Pad") ++arrivals;
+  }
+
+  int arrivals = 0;
+  int releases = 0;
+
+ private:
+  [[nodiscard]] platform::Vec3 pointer() const {
+    const Vec2 s = engine().input().pointer_screen();
+    return engine().camera().screen_to_world({s.x, s.y, 0});
+  }
+  platform::Vec3 grip{};
 };
 
 class FocusTest : public testing::Test {
@@ -57,7 +81,20 @@ class FocusTest : public testing::Test {
     return o != nullptr ? o->name() : "";
   }
 
+  /// Scanning: steps until the focus rests on the object, and presses Space.
+  void space_on(const GameObject& object) {
+    ASSERT_TRUE(harness.run_until([&] { return focus().focused() == &object; },
+                                  3 * platform::Focus::kScanSeconds));
+    harness.press_key(Key::Space);
+  }
+  void expect_offered(Vec2 place) {
+    ASSERT_TRUE(focus().offered_place().has_value());
+    EXPECT_FLOAT_EQ(focus().offered_place()->x, place.x);
+    EXPECT_FLOAT_EQ(focus().offered_place()->y, place.y);
+  }
+
   test::EngineHarness harness;
+  const int frames_per_scan = static_cast<int>(platform::Focus::kScanSeconds * 60) + 1;
 };
 
 TEST_F(FocusTest, ReadingOrderIsRowsTopToBottomEachLeftToRight) {
@@ -124,7 +161,6 @@ TEST_F(FocusTest, ScanningStepsByItselfAndOffersAHeldObjectsPlacesThenHome) {
   GameObject& piece = thing("Piece", {0, 0});
   piece.add<Carried>().places = {{2, 2}, {-2, -2}};
   focus().set_scanning(true);
-  const int frames_per_scan = static_cast<int>(platform::Focus::kScanSeconds * 60) + 1;
 
   harness.step(frames_per_scan);
   EXPECT_EQ(focused_name(), "First");
@@ -140,6 +176,54 @@ TEST_F(FocusTest, ScanningStepsByItselfAndOffersAHeldObjectsPlacesThenHome) {
     EXPECT_FLOAT_EQ(focus().offered_place()->y, place.y);
     harness.step(frames_per_scan);
   }
+}
+
+TEST_F(FocusTest, ScanningKeepsAToolAtThePlaceAndEachSpaceThereIsAFreshArrival) {
+  GameObject& object = thing("Tool", {0, 0});
+  Tool& tool = object.add<Tool>();
+  const Vec2 pad{3, 0};
+  tool.places = {pad};
+  thing("Pad", pad);
+  focus().set_scanning(true);
+  space_on(object);
+  ASSERT_EQ(focus().held(), &object);
+
+  for (int arrival = 1; arrival <= 3; ++arrival) {
+    harness.press_key(Key::Space);
+    EXPECT_EQ(focus().held(), &object) << "arrival " << arrival;
+    EXPECT_EQ(tool.arrivals, arrival);
+    EXPECT_NEAR(object.position().x, pad.x, 1e-3f);
+  }
+  EXPECT_EQ(tool.releases, 0);
+
+  // The ring rests its full time on the place chosen, then offers home.
+  harness.step(frames_per_scan - 4);
+  expect_offered(pad);
+  harness.step(4);
+  expect_offered({0, 0});
+  harness.press_key(Key::Space);
+  EXPECT_EQ(focus().held(), nullptr);
+  EXPECT_EQ(tool.releases, 1);
+  EXPECT_EQ(tool.arrivals, 3);
+}
+
+TEST_F(FocusTest, APlaceThatIsDoneIsOfferedNoMoreAndTheNextTakesItsTurn) {
+  GameObject& object = thing("Tool", {0, 0});
+  Tool& tool = object.add<Tool>();
+  const Vec2 first{3, 0};
+  const Vec2 second{-3, 0};
+  tool.places = {first, second};
+  focus().set_scanning(true);
+  space_on(object);
+  expect_offered(first);
+  harness.press_key(Key::Space);
+
+  tool.places = {second};
+  harness.step();
+  expect_offered(second);
+  tool.places.clear();
+  harness.step();
+  expect_offered({0, 0});
 }
 
 }  // namespace

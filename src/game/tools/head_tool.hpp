@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "game/tools/tool_drag.hpp"
+#include "platform/math/vec.hpp"
+
+namespace platform {
+class GameObject;
+}
+
+namespace game {
+
+/// A tool that works while it is held: its head, a child object with a
+/// trigger, acts on what it enters (the mop on water spots, the net on
+/// leaves, the vacuum on the mud). The places it names for switch access put
+/// the head's centre on each thing still to do.
+class HeadTool : public ToolDrag {
+ public:
+  /// Whether the head acts on an object (its own rule, kept by the head's behaviour).
+  using WorksOn = bool (*)(const platform::GameObject&);
+
+  HeadTool(const char* head, WorksOn works_on) : head_(head), works_on_(works_on) {}
+
+  /// For each object the head acts on that still takes contact and shows,
+  /// the tool's position that puts the head's centre on the object's centre.
+  [[nodiscard]] std::vector<platform::Vec2> drop_places() const override;
+  [[nodiscard]] bool works_while_held() const override { return true; }
+
+ private:
+  const char* head_;
+  WorksOn works_on_;
+};
+
+}  // namespace game
