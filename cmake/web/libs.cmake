@@ -4,11 +4,10 @@
 #   include(cmake/web/libs.cmake)          # after project()
 #   target_link_libraries(app PRIVATE pool_web_libs)
 #
-# pool_web_libs brings SDL2, SDL2_image, SDL2_ttf (and FreeType), SDL2_mixer and
-# Box2D, puts the prefix's include/SDL2 ahead of the SDL 1 headers that emcc adds (so that
+# pool_web_libs brings SDL2, SDL2_image, SDL2_ttf (and FreeType) and Box2D, puts the prefix's include/SDL2 ahead of the SDL 1 headers that emcc adds (so that
 # <SDL.h> is SDL2's), and the link flags that SDL2 needs. The single libraries are there as
 # their own imported targets too (SDL2::SDL2-static, SDL2_image::SDL2_image-static,
-# SDL2_ttf::SDL2_ttf-static, SDL2_mixer::SDL2_mixer-static, box2d::box2d). SDL2main is left
+# SDL2_ttf::SDL2_ttf-static, box2d::box2d). SDL2main is left
 # out: on emscripten it is an empty stub and SDL_main.h keeps the program's own main().
 include_guard(GLOBAL)
 if(NOT EMSCRIPTEN)
@@ -30,14 +29,13 @@ endif()
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
-find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(box2d REQUIRED CONFIG)
 
 add_library(pool_web_libs INTERFACE)
 target_include_directories(pool_web_libs BEFORE INTERFACE "${POOL_WEB_PREFIX}/include/SDL2")
 target_link_libraries(
   pool_web_libs
-  INTERFACE SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static
-            SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static box2d::box2d)
+  INTERFACE SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static
+            box2d::box2d)
 # In a response file because CMake mangles the '$' of the library function names.
 target_link_options(pool_web_libs INTERFACE "@${CMAKE_CURRENT_LIST_DIR}/link-flags.rsp")

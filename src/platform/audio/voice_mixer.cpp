@@ -19,11 +19,15 @@ constexpr double kFullScale = std::numeric_limits<std::int16_t>::max();
 VoiceMixer::VoiceMixer(int sample_rate)
     : sample_rate_(sample_rate), voices_(kVoices), limiter_(sample_rate, kCeiling) {}
 
-void VoiceMixer::add_clip(const std::string& name, std::vector<float> samples) {
+void VoiceMixer::add_clip(const std::string& name, const std::vector<float>& samples) {
   for (Voice& voice : voices_) {
     if (voice.clip != nullptr && voice.name == name) voice.clip = nullptr;
   }
-  clips_[name] = std::move(samples);
+  Clip& clip = clips_[name];
+  clip.assign(samples.size(), 0);
+  std::transform(samples.begin(), samples.end(), clip.begin(), [](float sample) {
+    return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kFullScale));
+  });
 }
 
 AudioBackend::Voice VoiceMixer::play(const std::string& name, bool loop) {
@@ -52,7 +56,7 @@ double VoiceMixer::next_sum() {
   double sum = 0;
   for (Voice& voice : voices_) {
     if (voice.clip == nullptr) continue;
-    const std::vector<float>& clip = *voice.clip;
+    const Clip& clip = *voice.clip;
     if (voice.position >= clip.size()) {
       if (!voice.loop || clip.empty()) {
         voice.clip = nullptr;
@@ -62,7 +66,7 @@ double VoiceMixer::next_sum() {
     }
     sum += clip[voice.position++];
   }
-  return sum;
+  return sum / kFullScale;
 }
 
 void VoiceMixer::mix(std::span<std::int16_t> out, int speakers) {

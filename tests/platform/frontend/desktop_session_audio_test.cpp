@@ -1,4 +1,4 @@
-// The desktop session's sound: SDL_mixer on the dummy device, fed by the sound bank.
+// The desktop session's sound: SDL's audio device (the dummy one), fed by the sound bank.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -7,7 +7,7 @@
 namespace platform {
 
 /// The desktop's services: the SQLite preference file (--prefs or the user's
-/// data folder), SDL_mixer's sound, the system's link opener, the log echoed
+/// data folder), the sound device, the system's link opener, the log echoed
 /// to standard error.
 [[nodiscard]] SessionBackends desktop_backends(const RunOptions& options, const GameHooks& hooks);
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/audio/sdl/mixer_audio.hpp"
+#include "platform/audio/sdl/device_audio.hpp"
 #include "platform/content/content_error.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/frontend/sdl/game_window.hpp"
@@ -26,7 +26,7 @@ constexpr int kBrowserFramePace = 0;
 SessionBackends page_backends() {
   return {.log_echo = Log::Echo::Split,
           .prefs = [](Log& log) { return open_browser_preferences(log); },
-          .audio = [](Log& log) { return MixerAudio::open(log); },
+          .audio = [](Log& log) { return DeviceAudio::open(log); },
           .links = [](Log& log) -> std::unique_ptr<LinkOpener> {
             return std::make_unique<PageLinkOpener>(log);
           }};

@@ -56,21 +56,34 @@ TextCache::TextCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), lo
 
 TextCache::~TextCache() {
   entries_.clear();
-  fonts_.clear();
+  bold_font_.font.reset();
+  regular_font_.font.reset();
   if (ttf_ready_) TTF_Quit();
 }
 
 TTF_Font* TextCache::font(int pixel_size, bool bold) {
-  auto [slot, fresh] = fonts_.try_emplace({pixel_size, bold});
-  slot->second.last_used = frame_;
-  if (fresh) {
-    const std::filesystem::path& file = bold ? *bold_file_ : *regular_file_;
-    slot->second.font.reset(TTF_OpenFont(file.string().c_str(), pixel_size));
-    if (!slot->second.font) {
+  FontEntry& face = bold ? bold_font_ : regular_font_;
+  const std::filesystem::path& file = bold ? *bold_file_ : *regular_file_;
+  if (!face.font) {
+    if (face.failed) return nullptr;
+    face.font.reset(TTF_OpenFont(file.string().c_str(), pixel_size));
+    if (!face.font) {
       log_.error("Renderer: cannot open " + file.string() + ": " + TTF_GetError());
+      face.failed = true;
+      return nullptr;
     }
+    face.pixel_size = pixel_size;
   }
-  return slot->second.font.get();
+  // Lines are cached as textures, so a face changes size only to draw a new one.
+  if (face.pixel_size != pixel_size) {
+    if (TTF_SetFontSize(face.font.get(), pixel_size) != 0) {
+      log_.error("Renderer: cannot size " + file.string() + " at " + std::to_string(pixel_size) +
+                 " px: " + TTF_GetError());
+      return nullptr;
+    }
+    face.pixel_size = pixel_size;
+  }
+  return face.font.get();
 }
 
 TextCache::Line TextCache::get(std::string_view text, int pixel_size, std::uint32_t rgb, bool bold,
@@ -108,7 +121,6 @@ void TextCache::end_frame() {
   ++frame_;
   const auto idle = [this](std::uint64_t last_used) { return frame_ - last_used > kIdleFrames; };
   std::erase_if(entries_, [&](const auto& e) { return idle(e.second.last_used); });
-  std::erase_if(fonts_, [&](const auto& f) { return idle(f.second.last_used); });
 }
 
 }  // namespace platform

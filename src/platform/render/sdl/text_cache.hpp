@@ -20,8 +20,10 @@ class Log;
 /// pixel size, colour, weight, alignment). The colour's alpha is not part of
 /// the key: it is applied when drawing, so a fading text keeps its texture.
 /// Entries not used for a while are dropped, so a clock that counts down does
-/// not collect one texture per second shown, nor a pulsing text one font
-/// per size it passed through.
+/// not collect one texture per second shown. Each weight has one font, sized
+/// for the line being drawn, so a pulsing text does not open one per size.
+/// SDL_ttf's own glyph cache is flushed by each change of size, which the
+/// textures above make rare.
 class TextCache {
  public:
   struct Line {
@@ -51,7 +53,8 @@ class TextCache {
   };
   struct FontEntry {
     sdl::Font font;
-    std::uint64_t last_used = 0;
+    int pixel_size = 0;   ///< the size it is set to
+    bool failed = false;  ///< could not be opened: said once
   };
   /// What tells two cached lines apart; looked up by a view of the text, so
   /// that finding a line allocates nothing.
@@ -83,7 +86,8 @@ class TextCache {
   bool ttf_ready_ = false;
   std::optional<std::filesystem::path> bold_file_;
   std::optional<std::filesystem::path> regular_file_;
-  std::map<std::pair<int, bool>, FontEntry> fonts_;
+  FontEntry bold_font_;
+  FontEntry regular_font_;
   std::map<Key, Entry, KeyOrder> entries_;
   std::uint64_t frame_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "platform/audio/sdl/mixer_audio.hpp"
+#include "platform/audio/sdl/device_audio.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,14 +38,14 @@ class ScopedEnvironment {
   std::optional<std::string> old_;
 };
 
-class MixerAudioOnDummyDevice : public ::testing::Test {
+class DeviceAudioOnDummyDevice : public ::testing::Test {
  protected:
   ScopedEnvironment driver_{"SDL_AUDIODRIVER", "dummy"};
   Log log_;
-  std::unique_ptr<AudioBackend> audio_ = MixerAudio::open(log_);
+  std::unique_ptr<AudioBackend> audio_ = DeviceAudio::open(log_);
 };
 
-TEST_F(MixerAudioOnDummyDevice, OpensAndPlaysEveryGameSound) {
+TEST_F(DeviceAudioOnDummyDevice, OpensAndPlaysEveryGameSound) {
   ASSERT_TRUE(audio_->audible()) << (log_.lines().empty() ? "" : log_.lines().front());
   EXPECT_GT(audio_->sample_rate(), 0);
   const SoundBank bank(POOL_CONTENT_DIR, *audio_);
@@ -68,7 +68,7 @@ std::vector<AudioBackend::Voice> fill_every_channel(AudioBackend& audio, const s
   return voices;
 }
 
-TEST_F(MixerAudioOnDummyDevice, StoppingAVoiceFreesItsChannel) {
+TEST_F(DeviceAudioOnDummyDevice, StoppingAVoiceFreesItsChannel) {
   ASSERT_TRUE(audio_->audible());
   audio_->add_clip("hum", std::vector<float>(audio_->sample_rate(), 0.1F));
   std::vector<AudioBackend::Voice> voices = fill_every_channel(*audio_, "hum");
@@ -81,7 +81,7 @@ TEST_F(MixerAudioOnDummyDevice, StoppingAVoiceFreesItsChannel) {
   EXPECT_EQ(audio_->play("hum", false), -1);
 }
 
-TEST_F(MixerAudioOnDummyDevice, AStaleVoiceDoesNotStopTheChannelsNextSound) {
+TEST_F(DeviceAudioOnDummyDevice, AStaleVoiceDoesNotStopTheChannelsNextSound) {
   ASSERT_TRUE(audio_->audible());
   audio_->add_clip("hum", std::vector<float>(audio_->sample_rate(), 0.1F));
   const AudioBackend::Voice first = audio_->play("hum", false);
@@ -93,7 +93,7 @@ TEST_F(MixerAudioOnDummyDevice, AStaleVoiceDoesNotStopTheChannelsNextSound) {
   EXPECT_EQ(audio_->play("hum", false), -1);
 }
 
-TEST_F(MixerAudioOnDummyDevice, ReportsAnUnknownClipOnceAndPlaysNothing) {
+TEST_F(DeviceAudioOnDummyDevice, ReportsAnUnknownClipOnceAndPlaysNothing) {
   ASSERT_TRUE(audio_->audible());
   EXPECT_EQ(audio_->play("NoSuchSound", false), -1);
   EXPECT_EQ(audio_->play("NoSuchSound", true), -1);
@@ -103,10 +103,10 @@ TEST_F(MixerAudioOnDummyDevice, ReportsAnUnknownClipOnceAndPlaysNothing) {
   EXPECT_NE(log_.lines().front().find("NoSuchSound"), std::string::npos);
 }
 
-TEST(MixerAudioWithoutDevice, RunsSilentAndSaysSoOnce) {
+TEST(DeviceAudioWithoutDevice, RunsSilentAndSaysSoOnce) {
   const ScopedEnvironment driver("SDL_AUDIODRIVER", "nonexistent");
   Log log;
-  const auto audio = MixerAudio::open(log);
+  const auto audio = DeviceAudio::open(log);
   EXPECT_FALSE(audio->audible());
   EXPECT_EQ(audio->play("click", false), -1);
   ASSERT_EQ(log.lines().size(), 1U);
