@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/audio/sdl/mixer_audio.hpp"
+#include "platform/audio/sdl/device_audio.hpp"
 #include "platform/core/log.hpp"
 #include "platform/frontend/run_error.hpp"
 #include "platform/frontend/sdl/game_window.hpp"
@@ -61,7 +61,7 @@ SessionBackends desktop_backends(const RunOptions& options, const GameHooks& hoo
             return SqlitePreferenceStore::open(file.empty() ? default_preferences_path() : file,
                                                keys, log);
           },
-          .audio = [](Log& log) { return MixerAudio::open(log); },
+          .audio = [](Log& log) { return DeviceAudio::open(log); },
           .links = [](Log& log) -> std::unique_ptr<LinkOpener> {
             return std::make_unique<SystemLinkOpener>(log);
           }};
