@@ -54,11 +54,11 @@ std::shared_ptr<PicturePrefetch::Work> PicturePrefetch::start(
       return pixels;
     });
     tasks.post_first([band] { band->run(); });
-    bands_.push_back(band);
     parts.emplace_back(first, std::move(band));
   }
-  // Put together by whoever takes it, waiting for the bands still being made.
-  return std::make_shared<Work>([parts = std::move(parts), size] {
+  // Put together on a worker as well (it makes or waits for each band in
+  // turn), so that the first frame only uploads the whole.
+  auto assembled = std::make_shared<Work>([parts = std::move(parts), size] {
     RasterPixels whole{.surface = sdl::Surface(SDL_CreateRGBSurfaceWithFormat(
                            0, size.width, size.height, kBitsPerPixel, SDL_PIXELFORMAT_RGBA32)),
                        .opaque = true};
@@ -70,11 +70,14 @@ std::shared_ptr<PicturePrefetch::Work> PicturePrefetch::start(
     }
     return whole;
   });
+  tasks.post_first([assembled] { assembled->run(); });
+  return assembled;
 }
 
 PicturePrefetch::~PicturePrefetch() {
+  // A band is never given up: a worker putting its picture together may be
+  // waiting for it.
   for (auto& [key, work] : work_) work->abandon();
-  for (auto& band : bands_) band->abandon();
 }
 
 std::optional<RasterPixels> PicturePrefetch::take(std::string_view image, PixelSize size) {

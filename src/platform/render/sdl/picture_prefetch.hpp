@@ -26,7 +26,7 @@ class PicturePrefetch {
   /// Starts rasterising every SVG picture the tree's current frame shows, at
   /// the size it is shown (the camera's screen size), on `tasks`.
   PicturePrefetch(SceneTree& tree, TaskRunner& tasks);
-  /// Gives up the rasters nobody took and no worker has begun.
+  /// Gives up the pictures nobody took and no worker has begun.
   ~PicturePrefetch();
   PicturePrefetch(const PicturePrefetch&) = delete;
   PicturePrefetch& operator=(const PicturePrefetch&) = delete;
@@ -41,7 +41,6 @@ class PicturePrefetch {
                               PixelSize size);
 
   std::map<std::pair<std::string, PixelSize>, std::shared_ptr<Work>> work_;
-  std::vector<std::shared_ptr<Work>> bands_;
 };
 
 }  // namespace platform
