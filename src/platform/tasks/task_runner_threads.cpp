@@ -11,10 +11,11 @@
 namespace platform {
 namespace {
 
-/// Workers at most. Start-up work (the first frame's pictures, the sounds) is
-/// over within the time the window takes to open; more workers than this
-/// only take cores from the main thread, which is opening the window then.
-constexpr unsigned kMostWorkers = 2;
+/// Workers at most. The first frame's pictures at 1920x1080 keep about four
+/// cores busy for the time the window takes to open (with two, the first
+/// frame waited some 30 ms for them); more workers than this only take cores
+/// from the main thread and the GL driver's own threads, opening the window.
+constexpr unsigned kMostWorkers = 4;
 /// Cores left to the main thread (and the sound device's own thread).
 constexpr unsigned kCoresKept = 1;
 
