@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Cold start and peak memory of the game's window against a bare SDL2 window.
 
-Runs under a display (xvfb-run -a bench/startup.py). With the dummy sound
+Runs under a display large enough for the window, e.g.
+xvfb-run -a -s '-screen 0 1920x1080x24' bench/startup.py --size 1920x1080. With the dummy sound
 device, so that the game synthesises every clip as it does with a real one.
 
   start-up: pool-cleanup --startup-report --quit-after 0 beside
