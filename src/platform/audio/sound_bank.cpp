@@ -36,6 +36,7 @@ SoundBank::SoundBank(const std::filesystem::path& content_dir, AudioBackend& dev
     if (!device.audible()) continue;
     clip.making = std::make_shared<Synthesis>(
         [recipe = std::move(recipe), rate] { return make_clip(recipe, rate); });
+    ++unmade_;
     by_length.emplace_back(samples, name);
   }
   if (tasks == nullptr) {
@@ -92,6 +93,7 @@ void SoundBank::hand_over(const std::string& name, ClipInfo& clip) {
   if (!clip.making) return;
   device_.add_clip(name, clip.making->get());
   clip.making.reset();
+  --unmade_;
 }
 
 void SoundBank::add_clip(const std::string& name, const std::vector<float>& samples) {

@@ -91,6 +91,10 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, const Sessio
 
 Session::~Session() = default;
 
+bool Session::started_up() const {
+  return sounds_->all_handed_over();
+}
+
 void Session::step(double dt, double real_dt) {
   sounds_->hand_over_finished();
   const GameTime& t = engine_->time();

@@ -57,6 +57,8 @@ class Session {
   Log& log() { return *log_; }
   /// The workers of start-up work, or null (see SessionBackends::worker_threads).
   TaskRunner* tasks() { return tasks_.get(); }
+  /// Whether the start-up work the session hands out (making the sounds) is over.
+  [[nodiscard]] bool started_up() const;
   /// Runs one frame of `dt` game seconds (`real_dt` real seconds): queues the
   /// input due in it, steps the engine, renders the frame's sound when it goes
   /// to a file, then takes the screenshot asked for once game time reaches

@@ -99,6 +99,7 @@ TEST(SoundBank, MadeOnWorkersASoundAskedForEarlyStartsOnceItsClipIsThere) {
   {
     TaskRunner workers;
     SoundBank bank(POOL_CONTENT_DIR, device, &workers);
+    EXPECT_FALSE(bank.all_handed_over());  // nothing reaches the workers before the first frame
     // Asked for at once, before the workers can have made them all: none
     // reaches the device before its clip, none is dropped, and one stopped
     // while it waits for its clip never starts.
@@ -117,6 +118,7 @@ TEST(SoundBank, MadeOnWorkersASoundAskedForEarlyStartsOnceItsClipIsThere) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     bank.hand_over_finished();
+    EXPECT_TRUE(bank.all_handed_over());
     EXPECT_TRUE(device.played_before_made.empty());
     EXPECT_EQ(device.played.size(), expected);
     EXPECT_EQ(std::count(device.played.begin(), device.played.end(), stopped),
@@ -129,6 +131,7 @@ TEST(SoundBank, MadeOnWorkersASoundAskedForEarlyStartsOnceItsClipIsThere) {
 TEST(SoundBank, KnowsClipLengthsEvenWhenNothingIsHeard) {
   SilentAudio silent;
   const SoundBank bank(POOL_CONTENT_DIR, silent);
+  EXPECT_TRUE(bank.all_handed_over());  // nothing to make for a device nobody hears
   for (const auto& sound : audio_test::kGameSounds) {
     const std::string name(sound.name);
     EXPECT_GE(bank.clip_length(name), sound.shortest_seconds) << name;

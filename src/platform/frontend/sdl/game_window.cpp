@@ -9,6 +9,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/frontend/letterbox.hpp"
+#include "platform/frontend/sdl/free_memory.hpp"
 #include "platform/frontend/sdl/sdl_event_translator.hpp"
 #include "platform/frontend/startup_report.hpp"
 #include "platform/render/sdl/picture_prefetch.hpp"
@@ -108,6 +109,8 @@ struct GameWindow::Parts {
   StartupReport startup;
   /// Prints the start-up report after the first frame shown (--startup-report).
   bool report_startup = false;
+  /// The memory start-up work freed has gone back to the system.
+  bool memory_returned = false;
   VideoSystem video;
   std::optional<Session> session;
   sdl::Window window;
@@ -212,6 +215,10 @@ bool GameWindow::run_frame(double dt, double real_dt) {
   engine.camera().set_screen_size(layout.view.width, layout.view.height);
   if (!parts_->poll_events(layout, true)) return false;
   parts_->session->step(dt, real_dt);
+  if (!parts_->memory_returned && parts_->session->started_up()) {
+    return_free_memory();
+    parts_->memory_returned = true;
+  }
   if (engine.display().quit_requested()) return false;
   parts_->display->apply(engine.display(), engine.log());
   if (parts_->report_startup) parts_->startup.mark("first step of the game");
