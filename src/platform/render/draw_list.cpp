@@ -81,6 +81,27 @@ void place_box(DrawItem& item, const Camera& camera, const GameObject& object, V
   item.angle = -object.rotation().z;
 }
 
+/// Whether any part of an item can fall inside the view, so that one parked
+/// off screen (a dialog waiting to slide in, a tool sent away) costs neither
+/// a raster nor a copy. A text's size is known only once it is drawn, and an
+/// item turned about its anchor is judged by the circle its corners can reach.
+bool within_view(const DrawItem& item, const Camera& camera) {
+  if (item.kind == DrawItem::Kind::Text) return true;
+  float left = item.anchor.x - item.pivot.x * item.width;
+  float top = item.anchor.y - item.pivot.y * item.height;
+  float right = left + item.width;
+  float bottom = top + item.height;
+  if (item.angle != 0) {
+    const float reach = std::hypot(item.width, item.height);
+    left = item.anchor.x - reach;
+    right = item.anchor.x + reach;
+    top = item.anchor.y - reach;
+    bottom = item.anchor.y + reach;
+  }
+  return right > 0 && bottom > 0 && left < static_cast<float>(camera.screen_width()) &&
+         top < static_cast<float>(camera.screen_height());
+}
+
 bool visible(const DrawItem& item) {
   if (item.color.a <= 0 || item.shown <= 0) return false;
   if (item.kind == DrawItem::Kind::Text) return item.font_pixels >= kSmallestPixels;
@@ -221,7 +242,7 @@ class ListBuilder {
   }
 
   void push(const DrawItem& item) {
-    if (visible(item)) items_.push_back(item);
+    if (visible(item) && within_view(item, camera_)) items_.push_back(item);
   }
 
   static const Slider* slider_of_fill(const GameObject& object) {

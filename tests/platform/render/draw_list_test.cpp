@@ -1,0 +1,58 @@
+// Which pictures the draw list takes: one parked wholly outside the view is
+// left out, so it is neither rasterised nor copied; anything that may reach
+// into the view stays.
+#include "platform/render/draw_list.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/game_object.hpp"
+#include "platform/render/sprite.hpp"
+#include "support/engine_harness.hpp"
+
+namespace {
+
+using platform::Vec2;
+
+// At the default camera and 16:9, the view runs from -6.4 to 6.4 across and
+// from -3.6 to 3.6 up.
+struct Placed {
+  const char* name;
+  Vec2 position;
+  Vec2 size;
+  float turn;  ///< degrees about z
+  bool listed;
+};
+constexpr Placed kPlaced[] = {
+    {"inside", {0, 0}, {1, 1}, 0, true},
+    {"parked right, as a dialog waiting to slide in", {10.6f, 0}, {6, 3.6f}, 0, false},
+    {"across the right edge", {7, 0}, {2, 1}, 0, true},
+    {"below the view", {0, -5}, {1, 1}, 0, false},
+    {"above the view by a hair", {0, 4.11f}, {1, 1}, 0, false},
+    {"outside unturned, reaching in once turned", {6.8f, 0}, {0.2f, 2}, 90, true},
+};
+
+TEST(DrawList, LeavesOutWhatLiesWhollyOutsideTheView) {
+  test::EngineHarness harness;
+  platform::Engine& engine = harness.engine();
+  for (const Placed& p : kPlaced) {
+    platform::GameObject& object = engine.create_object(p.name);
+    object.set_position({p.position.x, p.position.y, 0});
+    object.set_local_rotation({0, 0, p.turn});
+    auto& sprite = object.add<platform::Sprite>();
+    sprite.image = "sprites/bin.svg";
+    sprite.size = p.size;
+  }
+  const std::vector<platform::DrawItem> items = platform::build_draw_list(engine);
+  for (const Placed& p : kPlaced) {
+    const platform::ObjectId id = engine.find(p.name)->id();
+    const bool listed =
+        std::any_of(items.begin(), items.end(),
+                    [id](const platform::DrawItem& item) { return item.object == id; });
+    EXPECT_EQ(listed, p.listed) << p.name;
+  }
+}
+
+}  // namespace
