@@ -36,7 +36,6 @@ SoundBank::SoundBank(const std::filesystem::path& content_dir, AudioBackend& dev
     if (!device.audible()) continue;
     clip.making = std::make_shared<Synthesis>(
         [recipe = std::move(recipe), rate] { return make_clip(recipe, rate); });
-    ++unmade_;
     by_length.emplace_back(samples, name);
   }
   if (tasks == nullptr) {
@@ -62,6 +61,11 @@ double SoundBank::clip_length(const std::string& name) const {
 bool SoundBank::clip_loops(const std::string& name) const {
   const auto found = clips_.find(name);
   return found != clips_.end() && found->second.loops;
+}
+
+bool SoundBank::all_handed_over() const {
+  return std::none_of(clips_.begin(), clips_.end(),
+                      [](const auto& named) { return named.second.making != nullptr; });
 }
 
 void SoundBank::hand_over_finished() {
@@ -93,7 +97,6 @@ void SoundBank::hand_over(const std::string& name, ClipInfo& clip) {
   if (!clip.making) return;
   device_.add_clip(name, clip.making->get());
   clip.making.reset();
-  --unmade_;
 }
 
 void SoundBank::add_clip(const std::string& name, const std::vector<float>& samples) {

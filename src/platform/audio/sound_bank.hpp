@@ -45,7 +45,7 @@ class SoundBank final : public AudioBackend {
   /// waited for them. Call it from the thread that plays sounds, once a frame.
   void hand_over_finished();
   /// Whether the device has every clip (none is still being made).
-  [[nodiscard]] bool all_handed_over() const { return unmade_ == 0; }
+  [[nodiscard]] bool all_handed_over() const;
 
   // AudioBackend: the device's, each clip made ready before it plays.
   void add_clip(const std::string& name, const std::vector<float>& samples) override;
@@ -83,7 +83,6 @@ class SoundBank final : public AudioBackend {
   std::vector<Waiting> waiting_;
   std::map<Voice, Voice> started_;  ///< waiting voices since started, to their device voices
   Voice next_waiting_voice_ = kFirstWaitingVoice;
-  std::size_t unmade_ = 0;  ///< clips the device does not have yet
 };
 
 }  // namespace platform

@@ -124,6 +124,10 @@ void Focus::set_scanning(bool on) {
 
 void Focus::reset() {
   focused_ = kNoObject;
+  forget_held();
+}
+
+void Focus::forget_held() {
   held_ = kNoObject;
   places_.clear();
   letting_go_ = false;
@@ -215,12 +219,7 @@ void Focus::put_at_offered(const GameObject& object, Vec2 place, const Deliver& 
 
 void Focus::let_go(const Deliver& deliver) {
   deliver({.kind = InputEvent::Kind::PointerUp, .screen = carried_});
-  held_ = kNoObject;
-  places_.clear();
-  letting_go_ = false;
-  at_place_ = false;
-  returning_to_.reset();
-  scan_clock_ = 0;
+  forget_held();
 }
 
 void Focus::carry(double dt, const Deliver& deliver) {

@@ -74,6 +74,8 @@ class Focus {
   void put_at_offered(const GameObject& object, Vec2 place, const Deliver& deliver);
   void point_at(Vec2 world, const Deliver& deliver);
   void let_go(const Deliver& deliver);
+  /// Drops what is held and where it could go, and restarts the scanning clock.
+  void forget_held();
   void carry(double dt, const Deliver& deliver);
   void scan(double dt, const Deliver& deliver);
   [[nodiscard]] bool scan_tick(double dt);

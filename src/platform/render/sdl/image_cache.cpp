@@ -32,8 +32,11 @@ void forget_idle(Map& rasters, std::uint64_t frame, std::uint64_t idle_frames) {
 }  // namespace
 
 ImageCache::ImageCache(SDL_Renderer* renderer, std::filesystem::path content_dir, Log& log,
-                       PicturePrefetch* prefetch)
-    : renderer_(renderer), content_dir_(std::move(content_dir)), log_(log), prefetch_(prefetch) {}
+                       std::unique_ptr<PicturePrefetch> prefetch)
+    : renderer_(renderer),
+      content_dir_(std::move(content_dir)),
+      log_(log),
+      prefetch_(std::move(prefetch)) {}
 
 ImageCache::~ImageCache() = default;
 
@@ -55,8 +58,7 @@ ImageCache::Picture ImageCache::exact_picture(std::string_view image, Source& sr
     return unusable(image, src, std::to_string(size.width) + "x" + std::to_string(size.height));
   }
   Raster& raster = src.exact[size];
-  raster = make_raster(std::move(pixels->surface), image);
-  raster.opaque = pixels->opaque;
+  raster = make_raster(std::move(*pixels), image);
   return use(raster);
 }
 
@@ -75,13 +77,11 @@ ImageCache::Picture ImageCache::quantised_picture(std::string_view image, Source
   const auto side = [fit](int natural) {
     return std::max(1, static_cast<int>(std::ceil(static_cast<float>(natural) * fit)));
   };
-  sdl::Surface surface =
-      rasterise_svg_to_fit(src.bytes, {side(src.natural.width), side(src.natural.height)});
-  if (!surface) return unusable(image, src, std::to_string(long_side));
-  const bool opaque = fully_opaque(surface.get());
+  RasterPixels pixels = raster_pixels(
+      rasterise_svg_to_fit(src.bytes, {side(src.natural.width), side(src.natural.height)}));
+  if (!pixels.surface) return unusable(image, src, std::to_string(long_side));
   Raster& raster = src.quantised[long_side];
-  raster = make_raster(std::move(surface), image);
-  raster.opaque = opaque;
+  raster = make_raster(std::move(pixels), image);
   return use(raster);
 }
 
@@ -105,7 +105,7 @@ void ImageCache::end_frame() {
     forget_idle(src.quantised, frame_, kQuantisedIdleFrames);
   }
   // Whatever the first frame did not take is not needed any more.
-  prefetch_ = nullptr;
+  prefetch_.reset();
 }
 
 ImageCache::Source& ImageCache::source(std::string_view image) {
@@ -136,21 +136,21 @@ void ImageCache::load(const std::string& image, Source& src) {
     src.ok = true;
     return;
   }
-  sdl::Surface surface(IMG_Load(path.string().c_str()));
-  if (!surface) return fail(IMG_GetError());
-  src.natural = {surface->w, surface->h};
-  const bool opaque = fully_opaque(surface.get());
-  src.own = make_raster(std::move(surface), image);
-  src.own.opaque = opaque;
+  RasterPixels pixels = raster_pixels(sdl::Surface(IMG_Load(path.string().c_str())));
+  if (!pixels.surface) return fail(IMG_GetError());
+  src.natural = {pixels.surface->w, pixels.surface->h};
+  src.own = make_raster(std::move(pixels), image);
   src.ok = src.own.texture != nullptr;
 }
 
-ImageCache::Raster ImageCache::make_raster(sdl::Surface surface, std::string_view image) {
+ImageCache::Raster ImageCache::make_raster(RasterPixels pixels, std::string_view image) {
   Raster raster;
   raster.last_used = frame_;
-  if (!surface) return raster;
+  SDL_Surface* surface = pixels.surface.get();
+  if (surface == nullptr) return raster;
   raster.size = {surface->w, surface->h};
-  raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  raster.opaque = pixels.opaque;
+  raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
   if (!raster.texture) {
     log_.error("Renderer: no texture for " + std::string(image) + ": " + SDL_GetError());
     return raster;

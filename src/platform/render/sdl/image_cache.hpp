@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,9 +34,10 @@ class ImageCache {
     bool opaque = false;  ///< every pixel fully opaque: no blending needed
   };
 
-  /// `prefetch` (may be null) holds rasters made ahead on worker threads.
+  /// `prefetch` (may be null) holds the first frame's rasters, made ahead on
+  /// worker threads; it goes once that frame has ended.
   ImageCache(SDL_Renderer* renderer, std::filesystem::path content_dir, Log& log,
-             PicturePrefetch* prefetch = nullptr);
+             std::unique_ptr<PicturePrefetch> prefetch = nullptr);
   ~ImageCache();
   ImageCache(const ImageCache&) = delete;
   ImageCache& operator=(const ImageCache&) = delete;
@@ -72,12 +74,12 @@ class ImageCache {
   /// Logs that the picture cannot be made and stops drawing it.
   Picture unusable(std::string_view image, Source& source, const std::string& size);
   Picture use(Raster& raster);
-  Raster make_raster(sdl::Surface surface, std::string_view image);
+  Raster make_raster(RasterPixels pixels, std::string_view image);
 
   SDL_Renderer* renderer_;
   std::filesystem::path content_dir_;
   Log& log_;
-  PicturePrefetch* prefetch_;
+  std::unique_ptr<PicturePrefetch> prefetch_;
   std::map<std::string, Source, std::less<>> sources_;
   std::uint64_t frame_ = 0;
 };

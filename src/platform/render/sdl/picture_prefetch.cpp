@@ -49,9 +49,7 @@ std::shared_ptr<PicturePrefetch::Work> PicturePrefetch::start(
   for (int first = 0; first < size.height; first += rows) {
     const int count = std::min(rows, size.height - first);
     auto band = std::make_shared<Work>([svg, size, first, count] {
-      RasterPixels pixels{.surface = rasterise_svg_band(*svg, size, first, count), .opaque = false};
-      if (pixels.surface) pixels.opaque = fully_opaque(pixels.surface.get());
-      return pixels;
+      return raster_pixels(rasterise_svg_band(*svg, size, first, count));
     });
     tasks.post_first([band] { band->run(); });
     parts.emplace_back(first, std::move(band));

@@ -116,9 +116,8 @@ Renderer::Renderer(SceneTree& tree, SDL_Renderer* renderer,
                    std::unique_ptr<PicturePrefetch> prefetch)
     : tree_(tree),
       renderer_(renderer),
-      prefetch_(std::move(prefetch)),
       images_(std::make_unique<ImageCache>(renderer, tree.content_dir(), tree.services().log,
-                                           prefetch_.get())),
+                                           std::move(prefetch))),
       texts_(std::make_unique<TextCache>(renderer, tree.services().log)) {}
 
 Renderer::~Renderer() = default;
@@ -171,7 +170,6 @@ void Renderer::draw() {
   }
   texts_->end_frame();
   images_->end_frame();
-  prefetch_.reset();  // the first frame took what it needed
 }
 
 }  // namespace platform

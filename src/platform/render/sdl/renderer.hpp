@@ -39,7 +39,6 @@ class Renderer {
  private:
   SceneTree& tree_;
   SDL_Renderer* renderer_;
-  std::unique_ptr<PicturePrefetch> prefetch_;
   std::unique_ptr<ImageCache> images_;
   std::unique_ptr<TextCache> texts_;
   SettledSizes sizes_;

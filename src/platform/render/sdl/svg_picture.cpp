@@ -210,10 +210,13 @@ bool fully_opaque(SDL_Surface* surface) {
   return opaque;
 }
 
+RasterPixels raster_pixels(sdl::Surface surface) {
+  const bool opaque = surface && fully_opaque(surface.get());
+  return {.surface = std::move(surface), .opaque = opaque};
+}
+
 RasterPixels exact_svg_pixels(std::string_view svg, PixelSize size) {
-  RasterPixels pixels{.surface = rasterise_svg_exactly(svg, size), .opaque = false};
-  if (pixels.surface) pixels.opaque = fully_opaque(pixels.surface.get());
-  return pixels;
+  return raster_pixels(rasterise_svg_exactly(svg, size));
 }
 
 }  // namespace platform

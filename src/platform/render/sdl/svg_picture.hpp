@@ -59,6 +59,10 @@ void paste_band(SDL_Surface* picture, SDL_Surface* band, int first_row);
 /// copied without blending.
 [[nodiscard]] bool fully_opaque(SDL_Surface* surface);
 
+/// The surface with whether it is fully opaque (a null surface stays null).
+/// Safe to call from any thread.
+[[nodiscard]] RasterPixels raster_pixels(sdl::Surface surface);
+
 /// rasterise_svg_exactly, with the surface looked over for transparency.
 /// Safe to call from any thread.
 [[nodiscard]] RasterPixels exact_svg_pixels(std::string_view svg, PixelSize size);
