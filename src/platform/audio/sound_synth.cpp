@@ -1,6 +1,9 @@
 #include "platform/audio/sound_synth.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 
 #include "platform/audio/filtered_noise.hpp"
@@ -49,42 +52,54 @@ double envelope_level(const Envelope& envelope, double held, double time) {
   return level_while_held(held) * std::max(0.0, 1 - released);
 }
 
-/// Adds one layer into `mix`, growing it when the layer runs past its end.
-void add_layer(const SoundLayer& layer, std::uint64_t seed, int sample_rate,
-               std::vector<double>& mix) {
-  const std::size_t first = to_samples(layer.start, sample_rate);
-  const std::size_t count =
-      to_samples(layer.duration + fade_out_seconds(layer.envelope), sample_rate);
-  if (mix.size() < first + count) {
-    mix.resize(first + count);
-  }
-  ToneOscillator tone(layer.waveform, sample_rate);
-  FilteredNoise noise(seed, sample_rate);
-  for (std::size_t i = 0; i < count; ++i) {
-    const double time = static_cast<double>(i) / sample_rate;
-    const double progress = time / layer.duration;
-    double value = 0;
-    if (layer.waveform != Waveform::kNoise) {
-      value = tone.next(sweep_at(layer.frequency, progress));
-    } else if (layer.cutoff) {
-      value = noise.next_low_passed(sweep_at(*layer.cutoff, progress));
-    } else {
-      value = noise.next_white();
-    }
-    mix[first + i] += layer.gain * envelope_level(layer.envelope, layer.duration, time) * value;
-  }
-}
+/// Samples summed at a time. The sound is mixed a block at a time, so that a
+/// long sound needs no mixing buffer as long as itself beside its samples.
+constexpr std::size_t kBlockSamples = 4096;
 
-/// Moves everything past `length` onto the start, round and round, as a loop plays it.
-void fold_into_loop(std::vector<double>& mix, std::size_t length) {
-  if (length == 0) {
-    return;
+/// One layer being rendered: where it sits in the sound, and its generators,
+/// which carry their state from block to block.
+class LayerVoice {
+ public:
+  LayerVoice(const SoundLayer& layer, std::uint64_t seed, int sample_rate)
+      : layer_(layer),
+        sample_rate_(sample_rate),
+        first_(to_samples(layer.start, sample_rate)),
+        count_(to_samples(layer.duration + fade_out_seconds(layer.envelope), sample_rate)),
+        tone_(layer.waveform, sample_rate),
+        noise_(seed, sample_rate) {}
+
+  /// The sample just past the layer's release.
+  [[nodiscard]] std::size_t end() const { return first_ + count_; }
+
+  /// Adds the layer's samples from sample `from` on into `sums`. Blocks come
+  /// in order, so the generators run through the layer once, sample by sample.
+  void add_into(std::size_t from, std::span<double> sums) {
+    const std::size_t begin = std::max(from, first_);
+    const std::size_t stop = std::min(from + sums.size(), end());
+    for (std::size_t at = begin; at < stop; ++at) {
+      const double time = static_cast<double>(at - first_) / sample_rate_;
+      const double progress = time / layer_.duration;
+      double value = 0;
+      if (layer_.waveform != Waveform::kNoise) {
+        value = tone_.next(sweep_at(layer_.frequency, progress));
+      } else if (layer_.cutoff) {
+        value = noise_.next_low_passed(sweep_at(*layer_.cutoff, progress));
+      } else {
+        value = noise_.next_white();
+      }
+      sums[at - from] +=
+          layer_.gain * envelope_level(layer_.envelope, layer_.duration, time) * value;
+    }
   }
-  for (std::size_t i = length; i < mix.size(); ++i) {
-    mix[i % length] += mix[i];
-  }
-  mix.resize(length);
-}
+
+ private:
+  const SoundLayer& layer_;
+  int sample_rate_;
+  std::size_t first_;
+  std::size_t count_;
+  ToneOscillator tone_;
+  FilteredNoise noise_;
+};
 
 /// Identity below the knee, then a tanh bend that meets it smoothly and never reaches 1.
 double soft_limit(double value) {
@@ -108,19 +123,47 @@ std::vector<float> synthesise(const SoundRecipe& recipe, int sample_rate) {
     throw std::invalid_argument("sample rate must be positive");
   }
   const std::size_t length = sample_count(recipe, sample_rate);
-  std::vector<double> mix(length);
+  const std::vector<SoundLayer> layers = sounding_layers(recipe);
+  std::vector<LayerVoice> voices;
+  voices.reserve(layers.size());
+  std::size_t last = length;
   std::uint64_t seed = 0;
-  for (const SoundLayer& layer : sounding_layers(recipe)) {
-    add_layer(layer, seed++, sample_rate, mix);
+  for (const SoundLayer& layer : layers) {
+    last = std::max(last, voices.emplace_back(layer, seed++, sample_rate).end());
   }
-  if (loops(recipe)) {
-    fold_into_loop(mix, length);
-  } else {
-    mix.resize(length);
+  // A loop's releases ring on past its end into its start, round and round as
+  // it plays; any other sound stops at its length.
+  const bool wraps = loops(recipe) && length > 0;
+  if (!wraps) {
+    last = length;
   }
+  // The first samples of a loop are complete only once the tail has been
+  // added onto them, so their sums wait here until the end.
+  std::vector<double> waiting(std::min(length, last - length));
   std::vector<float> samples(length);
-  for (std::size_t i = 0; i < length; ++i) {
-    samples[i] = static_cast<float>(soft_limit(recipe.gain * mix[i]));
+  const auto limited = [&](double sum) {
+    return static_cast<float>(soft_limit(recipe.gain * sum));
+  };
+  std::vector<double> block(kBlockSamples);
+  for (std::size_t from = 0; from < last; from += kBlockSamples) {
+    const std::span<double> sums(block.data(), std::min(kBlockSamples, last - from));
+    std::fill(sums.begin(), sums.end(), 0.0);
+    for (LayerVoice& voice : voices) {
+      voice.add_into(from, sums);
+    }
+    for (std::size_t k = 0; k < sums.size(); ++k) {
+      const std::size_t at = from + k;
+      if (at >= length) {
+        waiting[at % length] += sums[k];
+      } else if (at < waiting.size()) {
+        waiting[at] = sums[k];
+      } else {
+        samples[at] = limited(sums[k]);
+      }
+    }
+  }
+  for (std::size_t at = 0; at < waiting.size(); ++at) {
+    samples[at] = limited(waiting[at]);
   }
   return samples;
 }

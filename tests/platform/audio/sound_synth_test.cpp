@@ -257,6 +257,26 @@ TEST(MixSynthesis, ALoopWrapsItsTailIntoItsStart) {
   EXPECT_NEAR(rms(samples, kRate / 2, kRate / 2 + kRate / 10), steady, 0.005);
 }
 
+TEST(MixSynthesis, ALoopWrapsAReleaseLongerThanARoundRoundAndRound) {
+  // A round of 0.1 s whose release rings on for 2.5 rounds more: each sample
+  // of the loop is the sound as it plays once, at that place in every round.
+  SoundRecipe once = one_layer(steady_tone(Waveform::kTriangle, 300, 0.1, 0.2));
+  once.layers[0].envelope = {.attack = 0.01, .decay = 0, .sustain = 1, .release = 0.25};
+  SoundRecipe looped = once;
+  looped.loop = true;
+  const auto played = synthesise(once, kRate);
+  const auto round = synthesise(looped, kRate);
+  ASSERT_EQ(round.size(), static_cast<std::size_t>(kRate / 10));
+  ASSERT_GT(played.size(), 3 * round.size());
+  for (std::size_t i = 0; i < round.size(); ++i) {
+    double expected = 0;
+    for (std::size_t at = i; at < played.size(); at += round.size()) {
+      expected += played[at];
+    }
+    ASSERT_NEAR(round[i], expected, 1e-6) << "at sample " << i;
+  }
+}
+
 TEST(MixSynthesis, RefusesARateThatIsNotPositive) {
   EXPECT_THROW((void)synthesise(one_layer(steady_tone(Waveform::kSine, 441, 0.1)), 0),
                std::invalid_argument);

@@ -122,10 +122,25 @@ Renderer::Renderer(SceneTree& tree, SDL_Renderer* renderer,
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw() {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+void Renderer::fill_backdrop() {
   SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_, &view);
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  // A view that fills the whole target is cleared: a GL renderer clears
+  // without running (and first compiling) a shader, as a fill would.
+  if (view.x == 0 && view.y == 0 && view.w == width && view.h == height) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(renderer_, nullptr);
+}
+
+void Renderer::draw() {
+  fill_backdrop();
   drawn_ = 0;
   sizes_.begin_frame(tree_.services().time.frame);
   build_draw_list(tree_, items_);

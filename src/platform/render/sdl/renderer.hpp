@@ -37,6 +37,8 @@ class Renderer {
   [[nodiscard]] std::size_t drawn() const { return drawn_; }
 
  private:
+  void fill_backdrop();
+
   SceneTree& tree_;
   SDL_Renderer* renderer_;
   std::unique_ptr<ImageCache> images_;
