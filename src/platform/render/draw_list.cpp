@@ -225,6 +225,8 @@ class ListBuilder {
       item.color.a *= std::clamp(life_left, 0.0f, 1.0f);
       item.width = p.size * ppu.x;
       item.height = p.size * ppu.y;
+      item.picture_width = system.size * ppu.x;
+      item.picture_height = system.size * ppu.y;
       item.pivot = {0.5f, 0.5f};
       item.anchor = on_screen(camera_, p.position);
       item.angle = -p.rotation;

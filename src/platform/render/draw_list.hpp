@@ -42,6 +42,12 @@ struct DrawItem {
   /// Image: its size changes from frame to frame (a particle), so it is never
   /// rasterised at exactly its size.
   bool size_animated = false;
+  /// Image: the size its picture is made at, where that is not its own (0:
+  /// its own). Every particle of a system draws the picture made for the
+  /// system's largest, scaled down, so that a burst is one picture, made
+  /// once, and not a texture change between each particle and the next.
+  float picture_width = 0;
+  float picture_height = 0;
   Color color{};  ///< tint, each channel within 0..1
 
   int order = 0;

@@ -49,7 +49,7 @@ class ParticleSystem final : public Component {
   float spread_degrees = 360;  ///< cone width around `direction_degrees`
   float direction_degrees = 90;
   float gravity = -4;  ///< world units per second squared along y
-  float size = 0.25f;
+  float size = 0.25f;  ///< world units: the largest particle; each is 60-100 % of it
   Color color{};
   int sorting_order = 300;
   bool play_on_awake = false;

@@ -1,6 +1,6 @@
 // Which pictures the draw list takes: one parked wholly outside the view is
 // left out, so it is neither rasterised nor copied; anything that may reach
-// into the view stays.
+// into the view stays. Particles of one system share one picture.
 #include "platform/render/draw_list.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/game_object.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/render/sprite.hpp"
 #include "support/engine_harness.hpp"
 
@@ -52,6 +53,29 @@ TEST(DrawList, LeavesOutWhatLiesWhollyOutsideTheView) {
         std::any_of(items.begin(), items.end(),
                     [id](const platform::DrawItem& item) { return item.object == id; });
     EXPECT_EQ(listed, p.listed) << p.name;
+  }
+}
+
+TEST(DrawList, EveryParticleOfASystemDrawsThePictureOfItsLargest) {
+  test::EngineHarness harness;
+  platform::Engine& engine = harness.engine();
+  platform::GameObject& object = engine.create_object("sparkles");
+  auto& system = object.add<platform::ParticleSystem>();
+  system.image = "sprites/sparkle.svg";
+  system.burst = 12;
+  system.play();
+  harness.step();
+  std::vector<platform::DrawItem> particles = platform::build_draw_list(engine);
+  std::erase_if(particles, [&](const auto& item) { return item.object != object.id(); });
+  ASSERT_EQ(particles.size(), 12u);
+  const auto [smallest, largest] =
+      std::minmax_element(particles.begin(), particles.end(),
+                          [](const auto& a, const auto& b) { return a.width < b.width; });
+  EXPECT_LT(smallest->width, largest->width) << "the particles differ in size";
+  for (const platform::DrawItem& item : particles) {
+    EXPECT_EQ(item.picture_width, particles.front().picture_width);
+    EXPECT_EQ(item.picture_height, particles.front().picture_height);
+    EXPECT_LE(item.width, item.picture_width);
   }
 }
 

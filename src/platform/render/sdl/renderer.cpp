@@ -150,8 +150,10 @@ void Renderer::draw() {
         const PixelSize shown = exact_size(item.width, item.height);
         const bool exact =
             !item.size_animated && sizes_.settled(item.sequence, shown.width, shown.height);
+        const bool shared = item.picture_width > 0;
         const ImageCache::Picture picture =
-            images_->picture(item.image, item.width, item.height, exact);
+            images_->picture(item.image, shared ? item.picture_width : item.width,
+                             shared ? item.picture_height : item.height, exact);
         if (picture.texture == nullptr) continue;
         const Uint8 alpha = channel(item.color.a);
         SDL_SetTextureColorMod(picture.texture, channel(item.color.r), channel(item.color.g),
