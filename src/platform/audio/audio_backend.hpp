@@ -2,7 +2,8 @@
 
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "platform/audio/clip_samples.hpp"
 
 namespace platform {
 
@@ -15,8 +16,8 @@ class AudioBackend {
   using Voice = int;  ///< a playing sound; negative means none
   static constexpr Voice kNoVoice = -1;
   virtual ~AudioBackend() = default;
-  /// Makes a clip known under `name` (mono samples in [-1, 1] at sample_rate()).
-  virtual void add_clip(const std::string& name, const std::vector<float>& samples) = 0;
+  /// Makes a clip known under `name` (mono samples at sample_rate()).
+  virtual void add_clip(const std::string& name, ClipSamples samples) = 0;
   /// Starts the clip from its beginning; returns the voice playing it.
   virtual Voice play(const std::string& name, bool loop) = 0;
   virtual void stop(Voice voice) = 0;
@@ -33,7 +34,7 @@ class AudioBackend {
 /// Plays nothing: headless runs and machines without an audio device.
 class SilentAudio final : public AudioBackend {
  public:
-  void add_clip(const std::string&, const std::vector<float>&) override {}
+  void add_clip(const std::string&, ClipSamples) override {}
   Voice play(const std::string&, bool) override { return kNoVoice; }
   void stop(Voice) override {}
   [[nodiscard]] int sample_rate() const override { return 22050; }

@@ -9,9 +9,9 @@ namespace platform {
 OfflineAudio::OfflineAudio(const std::filesystem::path& file, Log& log)
     : log_(log), file_(file), mixer_(kSampleRate), writer_(file, kSampleRate, kSpeakers) {}
 
-void OfflineAudio::add_clip(const std::string& name, const std::vector<float>& samples) {
+void OfflineAudio::add_clip(const std::string& name, ClipSamples samples) {
   reported_unknown_.erase(name);
-  mixer_.add_clip(name, samples);
+  mixer_.add_clip(name, std::move(samples));
 }
 
 AudioBackend::Voice OfflineAudio::play(const std::string& name, bool loop) {

@@ -24,7 +24,7 @@ class OfflineAudio final : public AudioBackend {
 
   OfflineAudio(const std::filesystem::path& file, Log& log);
 
-  void add_clip(const std::string& name, const std::vector<float>& samples) override;
+  void add_clip(const std::string& name, ClipSamples samples) override;
   Voice play(const std::string& name, bool loop) override;
   void stop(Voice voice) override;
   [[nodiscard]] int sample_rate() const override { return kSampleRate; }

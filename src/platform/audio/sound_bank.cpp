@@ -12,11 +12,8 @@ namespace platform {
 namespace {
 
 /// The clip of a recipe at `rate`, at its role's level in the mix.
-std::vector<float> make_clip(const SoundRecipe& recipe, int rate) {
-  std::vector<float> clip = synthesise(recipe, rate);
-  const auto level = static_cast<float>(sound_role_level(recipe.role));
-  for (float& sample : clip) sample *= level;
-  return clip;
+ClipSamples make_clip(const SoundRecipe& recipe, int rate) {
+  return synthesise_clip(recipe, rate, static_cast<float>(sound_role_level(recipe.role)));
 }
 
 }  // namespace
@@ -95,12 +92,12 @@ void SoundBank::start_waiting() {
 
 void SoundBank::hand_over(const std::string& name, ClipInfo& clip) {
   if (!clip.making) return;
-  device_.add_clip(name, clip.making->get());
+  device_.add_clip(name, std::move(clip.making->get()));
   clip.making.reset();
 }
 
-void SoundBank::add_clip(const std::string& name, const std::vector<float>& samples) {
-  device_.add_clip(name, samples);
+void SoundBank::add_clip(const std::string& name, ClipSamples samples) {
+  device_.add_clip(name, std::move(samples));
 }
 
 AudioBackend::Voice SoundBank::play(const std::string& name, bool loop) {

@@ -48,7 +48,7 @@ class SoundBank final : public AudioBackend {
   [[nodiscard]] bool all_handed_over() const;
 
   // AudioBackend: the device's, each clip made ready before it plays.
-  void add_clip(const std::string& name, const std::vector<float>& samples) override;
+  void add_clip(const std::string& name, ClipSamples samples) override;
   Voice play(const std::string& name, bool loop) override;
   void stop(Voice voice) override;
   void set_paused(bool paused) override { device_.set_paused(paused); }
@@ -58,7 +58,7 @@ class SoundBank final : public AudioBackend {
   [[nodiscard]] bool muted() const override { return device_.muted(); }
 
  private:
-  using Synthesis = OnceTask<std::vector<float>>;
+  using Synthesis = OnceTask<ClipSamples>;
   struct ClipInfo {
     double length = 0;
     bool loops = false;

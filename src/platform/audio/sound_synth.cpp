@@ -112,17 +112,11 @@ double soft_limit(double value) {
   return std::copysign(bent, value);
 }
 
-}  // namespace
-
-std::size_t sample_count(const SoundRecipe& recipe, int sample_rate) {
-  return to_samples(length_seconds(recipe), sample_rate);
-}
-
-std::vector<float> synthesise(const SoundRecipe& recipe, int sample_rate) {
-  if (sample_rate <= 0) {
-    throw std::invalid_argument("sample rate must be positive");
-  }
-  const std::size_t length = sample_count(recipe, sample_rate);
+/// Renders the recipe's `length` samples, handing each to `put(index, sample)`
+/// once it is final, in [-1, 1]. A loop's first samples come last: the end of
+/// the loop rings on into them.
+template <class Put>
+void render(const SoundRecipe& recipe, int sample_rate, std::size_t length, Put&& put) {
   const std::vector<SoundLayer> layers = sounding_layers(recipe);
   std::vector<LayerVoice> voices;
   voices.reserve(layers.size());
@@ -140,7 +134,6 @@ std::vector<float> synthesise(const SoundRecipe& recipe, int sample_rate) {
   // The first samples of a loop are complete only once the tail has been
   // added onto them, so their sums wait here until the end.
   std::vector<double> waiting(std::min(length, last - length));
-  std::vector<float> samples(length);
   const auto limited = [&](double sum) {
     return static_cast<float>(soft_limit(recipe.gain * sum));
   };
@@ -158,14 +151,44 @@ std::vector<float> synthesise(const SoundRecipe& recipe, int sample_rate) {
       } else if (at < waiting.size()) {
         waiting[at] = sums[k];
       } else {
-        samples[at] = limited(sums[k]);
+        put(at, limited(sums[k]));
       }
     }
   }
   for (std::size_t at = 0; at < waiting.size(); ++at) {
-    samples[at] = limited(waiting[at]);
+    put(at, limited(waiting[at]));
   }
+}
+
+}  // namespace
+
+std::size_t sample_count(const SoundRecipe& recipe, int sample_rate) {
+  return to_samples(length_seconds(recipe), sample_rate);
+}
+
+namespace {
+
+std::size_t checked_length(const SoundRecipe& recipe, int sample_rate) {
+  if (sample_rate <= 0) {
+    throw std::invalid_argument("sample rate must be positive");
+  }
+  return sample_count(recipe, sample_rate);
+}
+
+}  // namespace
+
+std::vector<float> synthesise(const SoundRecipe& recipe, int sample_rate) {
+  std::vector<float> samples(checked_length(recipe, sample_rate));
+  render(recipe, sample_rate, samples.size(),
+         [&](std::size_t at, float sample) { samples[at] = sample; });
   return samples;
+}
+
+ClipSamples synthesise_clip(const SoundRecipe& recipe, int sample_rate, float level) {
+  ClipSamples clip(checked_length(recipe, sample_rate));
+  render(recipe, sample_rate, clip.size(),
+         [&](std::size_t at, float sample) { clip[at] = clip_sample(sample * level); });
+  return clip;
 }
 
 }  // namespace platform

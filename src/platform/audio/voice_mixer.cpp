@@ -12,22 +12,17 @@ constexpr std::size_t kVoices = 32;
 constexpr int kVoiceSlots = static_cast<int>(kVoices);
 /// Plays of a slot are counted round within this, so a voice stays a positive int.
 constexpr int kPlaysCounted = std::numeric_limits<int>::max() / kVoiceSlots;
-constexpr double kFullScale = std::numeric_limits<std::int16_t>::max();
 
 }  // namespace
 
 VoiceMixer::VoiceMixer(int sample_rate)
     : sample_rate_(sample_rate), voices_(kVoices), limiter_(sample_rate, kCeiling) {}
 
-void VoiceMixer::add_clip(const std::string& name, const std::vector<float>& samples) {
+void VoiceMixer::add_clip(const std::string& name, ClipSamples samples) {
   for (Voice& voice : voices_) {
     if (voice.clip != nullptr && voice.name == name) voice.clip = nullptr;
   }
-  Clip& clip = clips_[name];
-  clip.assign(samples.size(), 0);
-  std::transform(samples.begin(), samples.end(), clip.begin(), [](float sample) {
-    return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kFullScale));
-  });
+  clips_[name] = std::move(samples);
 }
 
 AudioBackend::Voice VoiceMixer::play(const std::string& name, bool loop) {
@@ -56,7 +51,7 @@ double VoiceMixer::next_sum() {
   double sum = 0;
   for (Voice& voice : voices_) {
     if (voice.clip == nullptr) continue;
-    const Clip& clip = *voice.clip;
+    const ClipSamples& clip = *voice.clip;
     if (voice.position >= clip.size()) {
       if (!voice.loop || clip.empty()) {
         voice.clip = nullptr;
@@ -66,7 +61,7 @@ double VoiceMixer::next_sum() {
     }
     sum += clip[voice.position++];
   }
-  return sum / kFullScale;
+  return sum / kClipFullScale;
 }
 
 void VoiceMixer::mix(std::span<std::int16_t> out, int speakers) {
@@ -77,7 +72,8 @@ void VoiceMixer::mix(std::span<std::int16_t> out, int speakers) {
   const auto channels = static_cast<std::size_t>(std::max(speakers, 1));
   for (std::size_t frame = 0; frame + channels <= out.size(); frame += channels) {
     const double limited = limiter_.process(kHeadroom * next_sum());
-    const auto sample = static_cast<std::int16_t>(muted_ ? 0 : std::lround(limited * kFullScale));
+    const auto sample =
+        static_cast<std::int16_t>(muted_ ? 0 : std::lround(limited * kClipFullScale));
     for (std::size_t speaker = 0; speaker < channels; ++speaker) out[frame + speaker] = sample;
   }
 }

@@ -26,10 +26,8 @@ class VoiceMixer {
   explicit VoiceMixer(int sample_rate);
 
   [[nodiscard]] int sample_rate() const { return sample_rate_; }
-  /// Replaces any clip of the same name, ending the voices that play it. The
-  /// clip is kept as 16-bit samples, as the device plays them: half the
-  /// memory of floats, and below the mix's own rounding.
-  void add_clip(const std::string& name, const std::vector<float>& samples);
+  /// Replaces any clip of the same name, ending the voices that play it.
+  void add_clip(const std::string& name, ClipSamples samples);
   [[nodiscard]] bool has_clip(const std::string& name) const { return clips_.contains(name); }
   /// Starts the clip from its beginning; -1 for an unknown clip. A voice names
   /// its slot and which of the slot's plays it is, so a stale voice stops nothing.
@@ -48,9 +46,8 @@ class VoiceMixer {
   void mix(std::span<std::int16_t> out, int speakers);
 
  private:
-  using Clip = std::vector<std::int16_t>;
   struct Voice {
-    const Clip* clip = nullptr;  ///< null: the slot is free
+    const ClipSamples* clip = nullptr;  ///< null: the slot is free
     std::string name;
     std::size_t position = 0;
     bool loop = false;
@@ -60,7 +57,7 @@ class VoiceMixer {
   [[nodiscard]] double next_sum();
 
   int sample_rate_;
-  std::unordered_map<std::string, Clip> clips_;
+  std::unordered_map<std::string, ClipSamples> clips_;
   std::vector<Voice> voices_;
   PeakLimiter limiter_;
   bool muted_ = false;

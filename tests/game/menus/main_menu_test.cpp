@@ -22,7 +22,7 @@ using platform::UIButton;
 /// a test can tell a sound that plays on from one that starts over.
 class VoiceLog final : public platform::AudioBackend {
  public:
-  void add_clip(const std::string&, const std::vector<float>&) override {}
+  void add_clip(const std::string&, platform::ClipSamples) override {}
   Voice play(const std::string& name, bool) override {
     starts_.push_back(name);
     return static_cast<Voice>(starts_.size() - 1);

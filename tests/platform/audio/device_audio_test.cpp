@@ -70,7 +70,7 @@ std::vector<AudioBackend::Voice> fill_every_channel(AudioBackend& audio, const s
 
 TEST_F(DeviceAudioOnDummyDevice, StoppingAVoiceFreesItsChannel) {
   ASSERT_TRUE(audio_->audible());
-  audio_->add_clip("hum", std::vector<float>(audio_->sample_rate(), 0.1F));
+  audio_->add_clip("hum", ClipSamples(audio_->sample_rate(), clip_sample(0.1F)));
   std::vector<AudioBackend::Voice> voices = fill_every_channel(*audio_, "hum");
   ASSERT_FALSE(voices.empty());
   std::sort(voices.begin(), voices.end());
@@ -83,7 +83,7 @@ TEST_F(DeviceAudioOnDummyDevice, StoppingAVoiceFreesItsChannel) {
 
 TEST_F(DeviceAudioOnDummyDevice, AStaleVoiceDoesNotStopTheChannelsNextSound) {
   ASSERT_TRUE(audio_->audible());
-  audio_->add_clip("hum", std::vector<float>(audio_->sample_rate(), 0.1F));
+  audio_->add_clip("hum", ClipSamples(audio_->sample_rate(), clip_sample(0.1F)));
   const AudioBackend::Voice first = audio_->play("hum", false);
   ASSERT_GE(first, 0);
   audio_->stop(first);

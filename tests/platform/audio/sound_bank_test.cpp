@@ -21,9 +21,9 @@ namespace {
 class RecordingAudio final : public AudioBackend {
  public:
   explicit RecordingAudio(int rate) : rate_(rate) {}
-  void add_clip(const std::string& name, const std::vector<float>& samples) override {
+  void add_clip(const std::string& name, ClipSamples samples) override {
     ++handed[name];
-    clips[name] = samples;
+    clips[name] = std::move(samples);
   }
   Voice play(const std::string& name, bool) override {
     if (!clips.contains(name)) played_before_made.push_back(name);
@@ -36,7 +36,7 @@ class RecordingAudio final : public AudioBackend {
   void set_muted(bool) override {}
   [[nodiscard]] bool muted() const override { return false; }
 
-  std::map<std::string, std::vector<float>> clips;
+  std::map<std::string, ClipSamples> clips;
   std::map<std::string, int> handed;
   std::vector<std::string> played_before_made;
   std::vector<std::string> played;
@@ -62,12 +62,13 @@ TEST(SoundBank, MakesEveryRecipeAtTheBackendsRate) {
 }
 
 /// How loud a clip sounds at its busiest: the root mean square of its loudest 50 ms.
-double loudness(const std::vector<float>& clip, int rate) {
+double loudness(const ClipSamples& clip, int rate) {
   const auto window = std::min(clip.size(), static_cast<std::size_t>(rate / 20));
   double loudest = 0;
   for (std::size_t start = 0; start + window <= clip.size(); start += window / 2) {
     double sum = 0;
-    for (std::size_t i = start; i < start + window; ++i) sum += double{clip[i]} * clip[i];
+    for (std::size_t i = start; i < start + window; ++i)
+      sum += static_cast<double>(clip[i]) * clip[i];
     loudest = std::max(loudest, std::sqrt(sum / static_cast<double>(window)));
   }
   return loudest;

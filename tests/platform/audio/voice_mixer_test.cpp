@@ -45,7 +45,7 @@ int loudest(const std::vector<std::int16_t>& samples) {
 
 TEST(VoiceMixer, PassesAQuietSoundThroughAtTheHeadroomLevel) {
   VoiceMixer mixer(kRate);
-  mixer.add_clip("hum", sine(0.5, 220, 0.5));
+  mixer.add_clip("hum", to_clip(sine(0.5, 220, 0.5)));
   mixer.play("hum", false);
   const int expected = static_cast<int>(std::lround(0.5 * VoiceMixer::kHeadroom * 32767));
   EXPECT_NEAR(loudest(mix(mixer, 0.6)), expected, 1);
@@ -57,7 +57,7 @@ TEST(VoiceMixer, PausedGivesSilenceAndGoesOnWhereItStopped) {
   std::vector<float> clip = sine(0.5, 220, 1.0);
   std::fill(clip.begin() + kRate / 2, clip.end(), 0.0f);
   VoiceMixer mixer(kRate);
-  mixer.add_clip("half", clip);
+  mixer.add_clip("half", to_clip(clip));
   mixer.play("half", false);
   mixer.set_paused(true);
   EXPECT_EQ(loudest(mix(mixer, 0.5)), 0);
@@ -69,7 +69,7 @@ TEST(VoiceMixer, KeepsManyLoudVoicesBelowTheCeilingWithoutFlatTops) {
   VoiceMixer mixer(kRate);
   for (const double hertz : {110.0, 220.0, 330.0, 440.0, 550.0, 660.0}) {
     const std::string name = std::to_string(static_cast<int>(hertz));
-    mixer.add_clip(name, sine(1.0, hertz, 1.0));
+    mixer.add_clip(name, to_clip(sine(1.0, hertz, 1.0)));
     mixer.play(name, false);
   }
   const std::vector<std::int16_t> out = mix(mixer, 1.1);
@@ -86,7 +86,7 @@ TEST(VoiceMixer, KeepsManyLoudVoicesBelowTheCeilingWithoutFlatTops) {
 
 TEST(VoiceMixer, MutedGivesSilenceAndTheVoicesPlayOn) {
   VoiceMixer mixer(kRate);
-  mixer.add_clip("hum", sine(0.5, 220, 1.0));
+  mixer.add_clip("hum", to_clip(sine(0.5, 220, 1.0)));
   mixer.play("hum", true);
   mixer.set_muted(true);
   EXPECT_EQ(loudest(mix(mixer, 0.5)), 0);
@@ -96,8 +96,8 @@ TEST(VoiceMixer, MutedGivesSilenceAndTheVoicesPlayOn) {
 
 TEST(VoiceMixer, AStaleVoiceStopsNothingAndAnUnknownClipPlaysNothing) {
   VoiceMixer mixer(kRate);
-  mixer.add_clip("blip", sine(0.5, 440, 0.01));
-  mixer.add_clip("hum", sine(0.5, 220, 1.0));
+  mixer.add_clip("blip", to_clip(sine(0.5, 440, 0.01)));
+  mixer.add_clip("hum", to_clip(sine(0.5, 220, 1.0)));
   const AudioBackend::Voice ended = mixer.play("blip", false);
   (void)mix(mixer, 0.1);  // the blip is over; its slot is free again
   const AudioBackend::Voice hum = mixer.play("hum", true);

@@ -23,7 +23,7 @@ constexpr double kFrame = 1.0 / 60.0;
 /// Plays nothing; notes each pause and resume.
 class PausingAudio final : public AudioBackend {
  public:
-  void add_clip(const std::string&, const std::vector<float>&) override {}
+  void add_clip(const std::string&, platform::ClipSamples) override {}
   Voice play(const std::string&, bool) override { return -1; }
   void stop(Voice) override {}
   void set_paused(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }

@@ -60,10 +60,10 @@ void DeviceAudio::feed(void* self, Uint8* stream, int bytes) {
   audio.mixer_->mix(out, audio.speakers_);
 }
 
-void DeviceAudio::add_clip(const std::string& name, const std::vector<float>& samples) {
+void DeviceAudio::add_clip(const std::string& name, ClipSamples samples) {
   const std::scoped_lock hold(lock_);
   reported_unknown_.erase(name);
-  mixer_->add_clip(name, samples);
+  mixer_->add_clip(name, std::move(samples));
 }
 
 AudioBackend::Voice DeviceAudio::play(const std::string& name, bool loop) {

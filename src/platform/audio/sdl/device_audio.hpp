@@ -32,7 +32,7 @@ class DeviceAudio final : public AudioBackend {
   DeviceAudio& operator=(const DeviceAudio&) = delete;
 
   /// Replaces any clip of the same name (halting it where it plays).
-  void add_clip(const std::string& name, const std::vector<float>& samples) override;
+  void add_clip(const std::string& name, ClipSamples samples) override;
   /// The voice now playing the clip, kNoVoice for an unknown clip (logged
   /// once per name) or when every voice is busy.
   Voice play(const std::string& name, bool loop) override;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+/// A clip as the mixer keeps and plays it: mono 16-bit samples at the
+/// device's rate. Half the memory of floats, and below the mix's own rounding.
+using ClipSamples = std::vector<std::int16_t>;
+
+/// The largest 16-bit sample: what 1.0 becomes.
+inline constexpr double kClipFullScale = std::numeric_limits<std::int16_t>::max();
+
+/// A sample in [-1, 1] as a clip keeps it; beyond that range it is clamped.
+[[nodiscard]] inline std::int16_t clip_sample(float sample) {
+  return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kClipFullScale));
+}
+
+/// Samples in [-1, 1] as a clip.
+[[nodiscard]] inline ClipSamples to_clip(std::span<const float> samples) {
+  ClipSamples clip(samples.size());
+  std::transform(samples.begin(), samples.end(), clip.begin(), clip_sample);
+  return clip;
+}
+
+}  // namespace platform
