@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"

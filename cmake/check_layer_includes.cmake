@@ -2,8 +2,9 @@
 #
 #   RULE=game (default): game code includes only the standard library, other
 #     game headers and the platform's public headers. Third-party libraries
-#     (SDL, Box2D, JSON, logging, SQLite), the platform's detail/ headers and
-#     its backend folders are the platform's own business.
+#     (SDL, Box2D, JSON, logging, SQLite), the platform's detail/ headers, its
+#     backend folders and what a scene object holds (core/game_object.hpp; the
+#     game uses objects through core/object.hpp) are the platform's own business.
 #   RULE=services: the platform's services and components (everything but
 #     core/ and the front ends) never include the engine: they get the scene
 #     tree and the services they use, so the engine stays the one hub.
@@ -16,7 +17,7 @@ endif()
 if(RULE STREQUAL "game")
   set(allowed_regexes "^<(experimental/)?[a-z_]+>$" "^\"game/[A-Za-z0-9_/]+\\.hpp\"$"
                       "^\"platform/[A-Za-z0-9_/]+\\.hpp\"$")
-  set(denied_regex "/(detail|sdl|sqlite|web)/")
+  set(denied_regex "/(detail|sdl|sqlite|web)/|^\"platform/core/game_object\\.hpp\"$")
   set(reason "game code may include only the standard library, game headers and the platform's public headers")
 elseif(RULE STREQUAL "services")
   set(allowed_regexes ".")

@@ -5,7 +5,7 @@
 #include "game/levels/level_table.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/ui/buttons.hpp"
 
 namespace monkey {

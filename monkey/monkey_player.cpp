@@ -5,7 +5,7 @@
 
 #include "game/autoplay/scene_view.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/ui/buttons.hpp"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "content/level_scene_table.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/level_scene_table.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 #include "support/game_harness.hpp"
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 
 namespace test {
 

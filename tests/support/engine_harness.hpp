@@ -12,8 +12,8 @@
 #include "platform/audio/sound_bank.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
 #include "platform/prefs/preference_store.hpp"
 
 namespace test {

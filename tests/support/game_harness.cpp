@@ -1,7 +1,7 @@
 #include "support/game_harness.hpp"
 
 #include "game/game.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 
 namespace test {
 

@@ -6,7 +6,7 @@
 #include "game/autoplay/scene_view.hpp"
 #include "game/tools/scrub.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 
 namespace game {
 

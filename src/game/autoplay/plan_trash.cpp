@@ -3,7 +3,7 @@
 #include "game/autoplay/scene_view.hpp"
 #include "game/tools/trash_levels.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 
 namespace game {
 

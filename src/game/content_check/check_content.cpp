@@ -14,7 +14,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/content/scene_file.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite.hpp"

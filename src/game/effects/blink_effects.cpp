@@ -2,7 +2,7 @@
 
 #include "platform/content/field_reader.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 
 namespace game {

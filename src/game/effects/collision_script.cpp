@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particle_system.hpp"
 

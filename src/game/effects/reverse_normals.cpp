@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/mesh.hpp"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
 
 namespace game {
 

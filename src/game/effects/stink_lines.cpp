@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 

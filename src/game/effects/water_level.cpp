@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/content/field_reader.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
 

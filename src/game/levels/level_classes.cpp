@@ -5,7 +5,7 @@
 #include "game/levels/levels.hpp"
 #include "platform/core/behaviour_registry.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 
 namespace game {
 

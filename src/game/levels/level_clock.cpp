@@ -4,7 +4,7 @@
 #include "game/levels/level_names.hpp"
 #include "game/state/scene_access.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"
 

@@ -10,8 +10,8 @@
 #include "game/state/scene_access.hpp"
 #include "platform/content/field_reader.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"
 

@@ -12,7 +12,7 @@
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_access.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 
 namespace game {

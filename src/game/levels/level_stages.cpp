@@ -9,8 +9,8 @@
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_access.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "game/state/store_link.hpp"
 #include "platform/content/field_reader.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/services/link_opener.hpp"
 #include "platform/tween/tweens.hpp"
 #include "platform/ui/buttons.hpp"

@@ -7,7 +7,7 @@
 #include "game/state/scene_numbers.hpp"
 #include "platform/content/field_reader.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/ui/buttons.hpp"
 
 namespace game {

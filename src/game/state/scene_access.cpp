@@ -2,7 +2,7 @@
 
 #include "game/effects/attention_effects.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite.hpp"

@@ -1,7 +1,7 @@
 #include "game/tools/drag_motion.hpp"
 
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 
 namespace game {
 

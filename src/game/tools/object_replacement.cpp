@@ -8,8 +8,8 @@
 #include "game/tools/drag_motion.hpp"
 #include "game/tools/replacement_levels.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "game/tools/object_replacement.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 
 namespace game {

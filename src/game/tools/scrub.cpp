@@ -2,7 +2,7 @@
 
 #include "game/state/scene_access.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 

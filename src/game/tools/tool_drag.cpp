@@ -3,7 +3,7 @@
 #include "game/state/scene_access.hpp"
 #include "game/tools/drag_motion.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"
 

@@ -3,8 +3,8 @@
 #include "game/state/scene_access.hpp"
 #include "game/tools/scrub.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 
 namespace game {

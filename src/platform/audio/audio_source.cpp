@@ -1,6 +1,6 @@
 #include "platform/audio/audio_source.hpp"
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/core/services.hpp"
 #include "platform/time/game_time.hpp"
 

@@ -8,7 +8,7 @@
 #include "platform/content/detail/json_values.hpp"
 #include "platform/content/detail/prefabs.hpp"
 #include "platform/core/behaviour.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/core/scene_tree.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particle_system.hpp"

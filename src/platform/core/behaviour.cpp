@@ -1,7 +1,7 @@
 #include "platform/core/behaviour.hpp"
 
-#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
 #include "platform/core/scene_tree.hpp"
 #include "platform/time/scheduler.hpp"
 

@@ -20,34 +20,66 @@ const Services& Component::services() const {
   return owner_->tree().services();
 }
 
-// Every scene tree is the base of an engine (SceneTree's constructor is
-// protected and Engine is its only heir).
-Engine& GameObject::engine() const {
-  return static_cast<Engine&>(tree_);
-}
-
 GameObject::GameObject(SceneTree& tree, ObjectId id, std::string name)
-    : tree_(tree), id_(id), name_(std::move(name)) {}
+    : state_(std::make_unique<State>(tree, id, std::move(name))) {}
 
 GameObject::~GameObject() = default;
 
+ObjectId GameObject::id() const {
+  return state_->id;
+}
+
+// Every scene tree is the base of an engine (SceneTree's constructor is
+// protected and Engine is its only heir).
+Engine& GameObject::engine() const {
+  return static_cast<Engine&>(state_->tree);
+}
+
+SceneTree& GameObject::tree() const {
+  return state_->tree;
+}
+
+const std::string& GameObject::name() const {
+  return state_->name;
+}
+
+const std::string& GameObject::tag() const {
+  return state_->tag;
+}
+
+void GameObject::set_tag(std::string tag) {
+  state_->tag = std::move(tag);
+}
+
+bool GameObject::removed() const {
+  return state_->removed;
+}
+
+bool GameObject::is_stand_in() const {
+  return state_->id == kNoObject;
+}
+
+bool GameObject::active_self() const {
+  return state_->active;
+}
+
 bool GameObject::active_in_hierarchy() const {
-  for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-    if (!o->active_) return false;
+  for (const GameObject* o = this; o != nullptr; o = o->state_->parent) {
+    if (!o->state_->active) return false;
   }
   return true;
 }
 
 void GameObject::set_active(bool active) {
-  if (active_ == active) return;
-  active_ = active;
+  if (state_->active == active) return;
+  state_->active = active;
   changed();
   // Behaviours that start live again see on_enable; those going dark see on_disable.
   std::vector<GameObject*> stack{this};
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
-    for (auto& c : o->components_) {
+    for (auto& c : o->state_->components) {
       auto* b = c->as_behaviour();
       if (b == nullptr || b->removed() || !b->enabled()) continue;
       if (active && o->active_in_hierarchy()) {
@@ -56,49 +88,72 @@ void GameObject::set_active(bool active) {
         b->on_disable();
       }
     }
-    for (GameObject* child : o->children_) stack.push_back(child);
+    for (GameObject* child : o->state_->children) stack.push_back(child);
   }
 }
 
-void GameObject::note_change() {
-  if (is_stand_in()) return;
-  change_noted_ = true;
-  tree_.changed_objects_.push_back(id_);
+void GameObject::changed() {
+  if (state_->change_noted || is_stand_in()) return;
+  state_->change_noted = true;
+  state_->tree.changed_objects_.push_back(state_->id);
+}
+
+GameObject* GameObject::parent() const {
+  return state_->parent;
+}
+
+const std::vector<GameObject*>& GameObject::children() const {
+  return state_->children;
+}
+
+std::size_t GameObject::child_count() const {
+  return state_->children.size();
 }
 
 void GameObject::detach_child(GameObject* child) {
-  std::erase(children_, child);
+  std::erase(state_->children, child);
 }
 
 void GameObject::set_parent(GameObject* parent, bool keep_world_position) {
   // The stand-in for a missing object never takes part in a hierarchy.
   if (is_stand_in() || (parent != nullptr && parent->is_stand_in())) return;
-  if (parent == parent_ || parent == this) return;
+  State& s = *state_;
+  if (parent == s.parent || parent == this) return;
   const Vec3 world_position = position();
   const Vec3 world_rotation = rotation();
   const Vec3 world_scale = lossy_scale();
-  if (parent_ != nullptr) parent_->detach_child(this);
-  parent_ = parent;
-  if (parent_ != nullptr) parent_->children_.push_back(this);
+  if (s.parent != nullptr) s.parent->detach_child(this);
+  s.parent = parent;
+  if (s.parent != nullptr) s.parent->state_->children.push_back(this);
   changed();
   if (keep_world_position) {
     set_position(world_position);
     set_rotation(world_rotation);
-    const Vec3 parent_scale = parent_ != nullptr ? parent_->lossy_scale() : Vec3{1, 1, 1};
-    local_scale_ = world_scale.unscaled(parent_scale);
+    const Vec3 parent_scale = s.parent != nullptr ? s.parent->lossy_scale() : Vec3{1, 1, 1};
+    s.local_scale = world_scale.unscaled(parent_scale);
   }
 }
 
 GameObject* GameObject::find_child(std::string_view name) const {
-  for (GameObject* c : children_) {
-    if (c->name_ == name) return c;
+  for (GameObject* c : state_->children) {
+    if (c->state_->name == name) return c;
   }
   return nullptr;
 }
 
+Vec3 GameObject::local_position() const {
+  return state_->local_position;
+}
+
+void GameObject::set_local_position(Vec3 p) {
+  state_->local_position = p;
+  changed();
+}
+
 Vec3 GameObject::position() const {
-  if (parent_ == nullptr) return local_position_;
-  return parent_->transform_point(local_position_);
+  const State& s = *state_;
+  if (s.parent == nullptr) return s.local_position;
+  return s.parent->transform_point(s.local_position);
 }
 
 Vec3 GameObject::transform_point(Vec3 local) const {
@@ -106,37 +161,60 @@ Vec3 GameObject::transform_point(Vec3 local) const {
 }
 
 void GameObject::set_position(Vec3 world) {
-  if (parent_ == nullptr) {
-    local_position_ = world;
+  State& s = *state_;
+  if (s.parent == nullptr) {
+    s.local_position = world;
   } else {
-    const Vec3 relative = parent_->world_quat().inverse().rotate(world - parent_->position());
-    local_position_ = relative.unscaled(parent_->lossy_scale());
+    const Vec3 relative = s.parent->world_quat().inverse().rotate(world - s.parent->position());
+    s.local_position = relative.unscaled(s.parent->lossy_scale());
   }
   changed();
 }
 
+Vec3 GameObject::local_rotation() const {
+  return state_->local_rotation;
+}
+
+void GameObject::set_local_rotation(Vec3 degrees) {
+  state_->local_rotation = degrees;
+  changed();
+}
+
 Vec3 GameObject::rotation() const {
-  Vec3 sum = local_rotation_;
-  for (const GameObject* p = parent_; p != nullptr; p = p->parent_) sum += p->local_rotation_;
+  Vec3 sum = state_->local_rotation;
+  for (const GameObject* p = state_->parent; p != nullptr; p = p->state_->parent) {
+    sum += p->state_->local_rotation;
+  }
   return sum;
 }
 
 void GameObject::set_rotation(Vec3 world_degrees) {
-  const Vec3 parent_rotation = parent_ != nullptr ? parent_->rotation() : Vec3{};
-  local_rotation_ = world_degrees - parent_rotation;
+  const Vec3 parent_rotation = state_->parent != nullptr ? state_->parent->rotation() : Vec3{};
+  state_->local_rotation = world_degrees - parent_rotation;
+  changed();
+}
+
+Vec3 GameObject::local_scale() const {
+  return state_->local_scale;
+}
+
+void GameObject::set_local_scale(Vec3 s) {
+  state_->local_scale = s;
   changed();
 }
 
 Vec3 GameObject::lossy_scale() const {
-  Vec3 s = local_scale_;
-  for (const GameObject* p = parent_; p != nullptr; p = p->parent_) s = s.scaled(p->local_scale_);
+  Vec3 s = state_->local_scale;
+  for (const GameObject* p = state_->parent; p != nullptr; p = p->state_->parent) {
+    s = s.scaled(p->state_->local_scale);
+  }
   return s;
 }
 
 Quat GameObject::world_quat() const {
-  Quat q = Quat::from_euler_degrees(local_rotation_);
-  for (const GameObject* p = parent_; p != nullptr; p = p->parent_) {
-    q = Quat::from_euler_degrees(p->local_rotation_) * q;
+  Quat q = Quat::from_euler_degrees(state_->local_rotation);
+  for (const GameObject* p = state_->parent; p != nullptr; p = p->state_->parent) {
+    q = Quat::from_euler_degrees(p->state_->local_rotation) * q;
   }
   return q;
 }
@@ -145,39 +223,43 @@ Vec3 GameObject::right() const {
   return world_quat().rotate({1, 0, 0});
 }
 
+const std::vector<std::unique_ptr<Component>>& GameObject::components() const {
+  return state_->components;
+}
+
 void GameObject::attach(std::unique_ptr<Component> component, std::type_index type) {
   Component& c = *component;
   c.owner_ = this;
-  components_.push_back(std::move(component));
-  if (!is_stand_in()) tree_.register_component(c, type);
+  state_->components.push_back(std::move(component));
+  if (!is_stand_in()) state_->tree.register_component(c, type);
 }
 
 Component& GameObject::stand_in_for(std::type_index type, std::unique_ptr<Component> (*make)()) {
   if (!is_stand_in()) {
-    tree_.report_missing("Object '" + name_ + "' has no " + std::string(make()->type_name()) +
-                         " component");
+    state_->tree.report_missing("Object '" + state_->name + "' has no " +
+                                std::string(make()->type_name()) + " component");
   }
-  return tree_.stand_in_component(type, make);
+  return state_->tree.stand_in_component(type, make);
 }
 
 Behaviour* GameObject::add_behaviour(std::string_view class_name) {
   if (is_stand_in()) return nullptr;
-  std::unique_ptr<Behaviour> b = tree_.registry().create(class_name);
+  std::unique_ptr<Behaviour> b = state_->tree.registry().create(class_name);
   if (!b) {
-    tree_.services().log.error("No behaviour class named '" + std::string(class_name) +
-                               "' (attaching to '" + name_ + "')");
+    state_->tree.services().log.error("No behaviour class named '" + std::string(class_name) +
+                                      "' (attaching to '" + state_->name + "')");
     return nullptr;
   }
   Behaviour& ref = *b;
   ref.class_name_ = std::string(class_name);
-  components_.push_back(std::move(b));
+  state_->components.push_back(std::move(b));
   ref.owner_ = this;
-  if (!is_stand_in()) tree_.register_component(ref, typeid(ref));
+  if (!is_stand_in()) state_->tree.register_component(ref, typeid(ref));
   return &ref;
 }
 
 Behaviour* GameObject::find_behaviour(std::string_view class_name) const {
-  for (const auto& c : components_) {
+  for (const auto& c : state_->components) {
     auto* b = c->as_behaviour();
     if (b != nullptr && !b->removed() && b->class_name() == class_name) return b;
   }
@@ -186,7 +268,7 @@ Behaviour* GameObject::find_behaviour(std::string_view class_name) const {
 
 std::vector<Behaviour*> GameObject::behaviours() const {
   std::vector<Behaviour*> out;
-  for (const auto& c : components_) {
+  for (const auto& c : state_->components) {
     if (auto* b = c->as_behaviour(); b != nullptr && !b->removed()) {
       out.push_back(b);
     }
@@ -196,7 +278,7 @@ std::vector<Behaviour*> GameObject::behaviours() const {
 
 void GameObject::remove(Component& component) {
   if (component.owner_ != this || component.removed_) return;
-  tree_.schedule_removal(component);
+  state_->tree.schedule_removal(component);
 }
 
 void GameObject::remove_behaviour(std::string_view class_name) {
@@ -204,7 +286,7 @@ void GameObject::remove_behaviour(std::string_view class_name) {
 }
 
 void GameObject::send(std::string_view operation, std::optional<int> argument) {
-  if (is_stand_in() || removed_) return;
+  if (is_stand_in() || state_->removed) return;
   bool handled = false;
   for (Behaviour* b : behaviours()) {
     if (b->operations().find(operation) != nullptr) {
@@ -213,8 +295,8 @@ void GameObject::send(std::string_view operation, std::optional<int> argument) {
     }
   }
   if (!handled) {
-    tree_.services().log.error("No operation '" + std::string(operation) + "' on object '" + name_ +
-                               "'");
+    state_->tree.services().log.error("No operation '" + std::string(operation) + "' on object '" +
+                                      state_->name + "'");
   }
 }
 

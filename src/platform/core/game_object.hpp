@@ -1,175 +1,46 @@
 #pragma once
 
+// What a scene object holds. Only the parts of the platform that make, keep
+// and remove objects include this: game_object.cpp (the object's own
+// functions) and scene_tree.cpp (creation, removal at the end of the frame,
+// objects kept across scene loads, the change list physics follows).
+// Everything else, the game above all, uses objects through object.hpp, so
+// that a change here rebuilds those two files and nothing more; the build
+// rejects this header in game code.
+
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/component.hpp"
 #include "platform/core/ids.hpp"
-#include "platform/math/quat.hpp"
+#include "platform/core/object.hpp"
 #include "platform/math/vec.hpp"
 
 namespace platform {
 
-class Behaviour;
-class Engine;
-class SceneTree;
+struct GameObject::State {
+  State(SceneTree& owner, ObjectId object_id, std::string object_name)
+      : tree(owner), id(object_id), name(std::move(object_name)) {}
 
-/// A named object of a scene: transform, parent and ordered children, and
-/// components. Objects are created and destroyed through the SceneTree; a
-/// destroyed object stays readable until the end of the frame but receives
-/// no further callbacks.
-class GameObject {
- public:
-  GameObject(SceneTree& tree, ObjectId id, std::string name);
-  ~GameObject();
-  GameObject(const GameObject&) = delete;
-  GameObject& operator=(const GameObject&) = delete;
-
-  [[nodiscard]] ObjectId id() const { return id_; }
-  [[nodiscard]] Engine& engine() const;
-  [[nodiscard]] SceneTree& tree() const { return tree_; }
-  [[nodiscard]] const std::string& name() const { return name_; }
-  [[nodiscard]] const std::string& tag() const { return tag_; }
-  void set_tag(std::string tag) { tag_ = std::move(tag); }
-  /// True once destruction was asked for (it happens at the end of the frame).
-  [[nodiscard]] bool removed() const { return removed_; }
-  /// True for the stand-in that a lookup of a missing object returns.
-  [[nodiscard]] bool is_stand_in() const { return id_ == kNoObject; }
-
-  [[nodiscard]] bool active_self() const { return active_; }
-  [[nodiscard]] bool active_in_hierarchy() const;
-  void set_active(bool active);
-
-  // Hierarchy.
-  [[nodiscard]] GameObject* parent() const { return parent_; }
-  [[nodiscard]] const std::vector<GameObject*>& children() const { return children_; }
-  [[nodiscard]] std::size_t child_count() const { return children_.size(); }
-  /// Makes this a child of `parent` (null: a root object). With
-  /// keep_world_position the object stays where it is on screen; without it
-  /// the local transform is kept and the object moves with its new parent.
-  void set_parent(GameObject* parent, bool keep_world_position = true);
-  [[nodiscard]] GameObject* find_child(std::string_view name) const;
-
-  // Transform. Rotation is in degrees about x, y and z; world rotation adds
-  // the parents' angles, which is exact for the turns about z that 2D scenes use.
-  [[nodiscard]] Vec3 local_position() const { return local_position_; }
-  void set_local_position(Vec3 p) {
-    local_position_ = p;
-    changed();
-  }
-  [[nodiscard]] Vec3 position() const;
-  void set_position(Vec3 world);
-  [[nodiscard]] Vec3 local_rotation() const { return local_rotation_; }
-  void set_local_rotation(Vec3 degrees) {
-    local_rotation_ = degrees;
-    changed();
-  }
-  [[nodiscard]] Vec3 rotation() const;
-  void set_rotation(Vec3 world_degrees);
-  [[nodiscard]] Vec3 local_scale() const { return local_scale_; }
-  void set_local_scale(Vec3 s) {
-    local_scale_ = s;
-    changed();
-  }
-  /// The product of the scales up the hierarchy.
-  [[nodiscard]] Vec3 lossy_scale() const;
-  [[nodiscard]] Quat world_quat() const;
-  /// A point given in this object's local frame, in world coordinates.
-  [[nodiscard]] Vec3 transform_point(Vec3 local) const;
-  /// The object's own +x axis in world space.
-  [[nodiscard]] Vec3 right() const;
-
-  // Components.
-  /// The first live component of type T, or null.
-  template <class T>
-  [[nodiscard]] T* find() const {
-    for (const auto& c : components_) {
-      if (c->removed()) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    }
-    return nullptr;
-  }
-  /// The first live component of type T; when there is none, logs the fault
-  /// and returns an inert stand-in so the caller goes on harmlessly.
-  template <class T>
-  T& get() {
-    if (T* t = find<T>()) return *t;
-    return stand_in<T>();
-  }
-  /// Attaches a new component; a behaviour runs its creation step at once.
-  template <class T, class... Args>
-  T& add(Args&&... args) {
-    // The stand-in for a missing object takes nothing on: it hands out its
-    // shared inert component instead of growing.
-    if (is_stand_in()) return stand_in<T>();
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *owned;
-    attach(std::move(owned), typeid(T));
-    return ref;
-  }
-  /// Attaches a component whose fields are already set (content loading).
-  template <class T>
-  T& adopt(std::unique_ptr<T> component) {
-    if (is_stand_in()) return stand_in<T>();
-    T& ref = *component;
-    attach(std::move(component), typeid(ref));
-    return ref;
-  }
-  /// Attaches a behaviour by its registered class name; null (and a log line)
-  /// when no class has that name.
-  Behaviour* add_behaviour(std::string_view class_name);
-  [[nodiscard]] Behaviour* find_behaviour(std::string_view class_name) const;
-  [[nodiscard]] std::vector<Behaviour*> behaviours() const;
-  [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const {
-    return components_;
-  }
-  /// Removes a component at the end of the frame; from now on it gets no callbacks.
-  void remove(Component& component);
-  /// Removes the first behaviour of that class, if any.
-  void remove_behaviour(std::string_view class_name);
-
-  /// Calls an operation by name on every live behaviour of this object that
-  /// has it; logs a line when none has.
-  void send(std::string_view operation, std::optional<int> argument = std::nullopt);
-
- private:
-  friend class SceneTree;
-  void attach(std::unique_ptr<Component> component, std::type_index type);
-  template <class T>
-  T& stand_in();
-  Component& stand_in_for(std::type_index type, std::unique_ptr<Component> (*make)());
-  void detach_child(GameObject* child);
-  /// Tells the tree, once until it asks again, that this object's place,
-  /// parent or activity changed (physics then follows it and its children).
-  void changed() {
-    if (!change_noted_) note_change();
-  }
-  void note_change();
-
-  SceneTree& tree_;
-  ObjectId id_;
-  std::string name_;
-  std::string tag_;
-  bool active_ = true;
-  bool removed_ = false;
-  bool kept_ = false;
-  bool change_noted_ = false;
-  GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
-  Vec3 local_position_{};
-  Vec3 local_rotation_{};
-  Vec3 local_scale_{1, 1, 1};
-  std::vector<std::unique_ptr<Component>> components_;
+  SceneTree& tree;
+  ObjectId id;
+  std::string name;
+  std::string tag;
+  bool active = true;
+  /// Destruction was asked for; the object goes at the end of the frame.
+  bool removed = false;
+  /// The object survives scene loads.
+  bool kept = false;
+  /// The tree's change list holds the object already (until it is taken).
+  bool change_noted = false;
+  GameObject* parent = nullptr;
+  std::vector<GameObject*> children;
+  Vec3 local_position{};
+  Vec3 local_rotation{};
+  Vec3 local_scale{1, 1, 1};
+  std::vector<std::unique_ptr<Component>> components;
 };
-
-template <class T>
-T& GameObject::stand_in() {
-  return static_cast<T&>(stand_in_for(
-      typeid(T), +[]() -> std::unique_ptr<Component> { return std::make_unique<T>(); }));
-}
 
 }  // namespace platform

@@ -19,7 +19,7 @@ SceneTree::~SceneTree() {
 
 void SceneTree::clear() {
   for (auto& o : objects_) {
-    for (auto& c : o->components_) {
+    for (const auto& c : o->components()) {
       if (c->attached_) c->on_detach();
       c->attached_ = false;
     }
@@ -150,12 +150,12 @@ void SceneTree::mark_removed(GameObject& object, bool unlink_name) {
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
-    if (!o->removed_) {
+    if (!o->removed()) {
       // The object stays readable, components included, until the end of the
       // frame; its behaviours see on_disable now and no callback after it.
       const bool was_active = o->active_in_hierarchy();
-      o->removed_ = true;
-      for (auto& c : o->components_) {
+      o->state().removed = true;
+      for (const auto& c : o->components()) {
         auto* b = c->as_behaviour();
         if (b != nullptr && !b->removed_ && b->awoken_ && b->enabled() && was_active) {
           b->on_disable();
@@ -167,7 +167,7 @@ void SceneTree::mark_removed(GameObject& object, bool unlink_name) {
       auto it = by_name_.find(o->name());
       if (it != by_name_.end()) std::erase(it->second, o);
     }
-    for (GameObject* child : o->children_) stack.push_back(child);
+    for (GameObject* child : o->children()) stack.push_back(child);
   }
 }
 
@@ -184,14 +184,14 @@ void SceneTree::destroy_now(GameObject& object) {
 void SceneTree::keep_across_loads(GameObject& object) {
   if (object.is_stand_in()) return;
   object.set_parent(nullptr);
-  object.kept_ = true;
+  object.state().kept = true;
 }
 
 void SceneTree::take_changed_objects(std::vector<GameObject*>& out) {
   out.clear();
   for (const ObjectId id : changed_objects_) {
     if (GameObject* object = find_object(id)) {
-      object->change_noted_ = false;
+      object->state().change_noted = false;
       out.push_back(object);
     }
   }
@@ -201,19 +201,22 @@ void SceneTree::take_changed_objects(std::vector<GameObject*>& out) {
 void SceneTree::for_each_object(const std::function<void(GameObject&)>& fn) const {
   std::vector<GameObject*> stack;
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
-    if ((*it)->parent() == nullptr) stack.push_back(it->get());
+    if ((*it)->state().parent == nullptr) stack.push_back(it->get());
   }
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
     fn(*o);
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    const auto& children = o->state().children;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
   }
 }
 
 void SceneTree::erase_object(GameObject* o) {
-  for (auto& c : o->components_) unregister_component(*c);
-  if (o->parent_ != nullptr && !o->parent_->removed_) o->parent_->detach_child(o);
+  for (const auto& c : o->components()) unregister_component(*c);
+  if (GameObject* parent = o->parent(); parent != nullptr && !parent->removed()) {
+    parent->detach_child(o);
+  }
   by_id_.erase(o->id());
   auto it = by_name_.find(o->name());
   if (it != by_name_.end()) {
@@ -233,20 +236,20 @@ void SceneTree::run_removals() {
     std::erase_if(behaviours_, gone);
     std::erase_if(pending_start_, gone);
     for (Component* c : components) {
-      if (c->owner_->removed_) continue;  // goes with its object below
+      if (c->owner_->removed()) continue;  // goes with its object below
       unregister_component(*c);
-      std::erase_if(c->owner_->components_,
+      std::erase_if(c->owner_->state().components,
                     [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     for (GameObject* o : objects) erase_object(o);
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed_; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removed(); });
   }
 }
 
 void SceneTree::unload_scene() {
   for (auto& o : objects_) {
     GameObject* root = o.get();
-    if (root->parent() == nullptr && !root->kept_) mark_removed(*root, true);
+    if (root->parent() == nullptr && !root->state().kept) mark_removed(*root, true);
   }
   run_removals();
   reported_missing_.clear();

@@ -5,8 +5,8 @@
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
 #include "platform/input/focus.hpp"
 #include "platform/io/write_file.hpp"
 #include "platform/physics/collider.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/behaviour.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/core/scene_tree.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/physics/collider.hpp"

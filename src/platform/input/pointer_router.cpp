@@ -1,7 +1,7 @@
 #include "platform/input/pointer_router.hpp"
 
 #include "platform/core/behaviour.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/core/scene_tree.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/collider.hpp"

@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "platform/core/behaviour.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/core/scene_tree.hpp"
 #include "platform/physics/collider.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/core/scene_tree.hpp"
 #include "platform/core/services.hpp"
 #include "platform/input/focus.hpp"

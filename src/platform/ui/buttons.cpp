@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/core/scene_tree.hpp"
 
 namespace platform {

@@ -14,7 +14,7 @@
 #include "game/levels/level_table.hpp"
 #include "game/tools/scrub.hpp"
 #include "game/tools/trash_levels.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/input/focus.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/physics/collider.hpp"

@@ -8,7 +8,7 @@
 #include "ad_play.hpp"
 #include "game/ads/mob_ads_network.hpp"
 #include "game/menus/main_menu.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "support/fixtures.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "ad_play.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/state/scene_numbers.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "ad_play.hpp"
 #include "game/ads/ads_calling_demo.hpp"
 #include "game/ads/rewarded_video.hpp"
-#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/tween/tweens.hpp"
 #include "support/game_harness.hpp"
 

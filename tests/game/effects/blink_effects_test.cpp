@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/render/sprite.hpp"
 #include "support/game_harness.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particle_system.hpp"
 #include "support/game_harness.hpp"

@@ -10,7 +10,7 @@
 #include "game/levels/level_names.hpp"
 #include "game/levels/level_play.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite.hpp"
 

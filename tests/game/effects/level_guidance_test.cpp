@@ -9,7 +9,7 @@
 #include "game/levels/level_names.hpp"
 #include "game/levels/level_play.hpp"
 #include "game/levels/stage.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 
 namespace {

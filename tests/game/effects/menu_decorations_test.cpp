@@ -2,7 +2,7 @@
 // the loading screen's sun and the level selection's clouds drift.
 #include <gtest/gtest.h>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/mesh.hpp"
 #include "support/game_harness.hpp"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "support/game_harness.hpp"
 

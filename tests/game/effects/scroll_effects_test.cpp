@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/particle_system.hpp"
 #include "support/game_harness.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/effects/slide_effect.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/tween/tweens.hpp"
 #include "support/game_harness.hpp"
 

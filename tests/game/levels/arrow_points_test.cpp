@@ -10,7 +10,7 @@
 
 #include "game/levels/level_names.hpp"
 #include "level_play.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "support/each_frame.hpp"
 
 namespace {

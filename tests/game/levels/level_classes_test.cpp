@@ -13,7 +13,7 @@
 #include "game/tools/trash_levels.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/behaviour_registry.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "game/levels/level_names.hpp"
 #include "level_play.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 

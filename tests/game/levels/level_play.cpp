@@ -5,7 +5,7 @@
 
 #include "game/levels/level_names.hpp"
 #include "game/levels/levels.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"

@@ -14,7 +14,7 @@
 
 #include "level_play.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/tween/tweens.hpp"
 #include "support/each_frame.hpp"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/audio/audio_source.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/game_harness.hpp"

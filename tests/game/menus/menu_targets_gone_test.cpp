@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/state/game_manager.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/game_harness.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/game_harness.hpp"
 

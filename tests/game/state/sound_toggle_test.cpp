@@ -6,7 +6,7 @@
 
 #include "game/state/sound_preference.hpp"
 #include "platform/audio/audio_backend.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/render/sprite.hpp"
 #include "support/game_harness.hpp"

@@ -5,7 +5,7 @@
 
 #include "game/tools/scrub.hpp"
 #include "game/tools/tool_drag.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "tool_play.hpp"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/ui/buttons.hpp"
 #include "tool_play.hpp"

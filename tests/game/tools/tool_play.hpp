@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/audio/audio_source.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/math/vec.hpp"
 #include "platform/render/sprite.hpp"
 #include "support/game_harness.hpp"

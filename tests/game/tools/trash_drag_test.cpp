@@ -5,7 +5,7 @@
 #include "game/effects/attention_effects.hpp"
 #include "game/tools/level1_drag.hpp"
 #include "game/tools/trash_levels.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"

@@ -4,7 +4,7 @@
 
 #include "platform/ads/simulated_ad_service.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sdl/software_canvas.hpp"
 #include "support/fixtures.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/content_error.hpp"
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"
 #include "support/engine_harness.hpp"

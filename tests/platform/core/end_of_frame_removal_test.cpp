@@ -2,7 +2,7 @@
 // still found, but from the moment it is asked for, nothing reaches it.
 #include <gtest/gtest.h>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 #include "support/engine_harness.hpp"
 #include "support/fixtures.hpp"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/frontend/state_dump.hpp"
 #include "platform/input/input_script.hpp"
 #include "support/engine_harness.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "support/engine_harness.hpp"

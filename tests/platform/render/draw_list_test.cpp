@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite.hpp"
 #include "support/engine_harness.hpp"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/render/draw_list.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tasks/task_runner.hpp"

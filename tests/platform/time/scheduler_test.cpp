@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/tween/tweens.hpp"
 #include "support/engine_harness.hpp"
 #include "support/probe_behaviour.hpp"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/core/game_object.hpp"
+#include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "support/engine_harness.hpp"
 #include "support/probe_behaviour.hpp"
