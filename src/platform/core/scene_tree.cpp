@@ -39,7 +39,7 @@ GameObject& SceneTree::create_object(std::string name, GameObject* parent) {
 }
 
 GameObject* SceneTree::find(std::string_view name) const {
-  auto it = by_name_.find(std::string(name));
+  auto it = by_name_.find(name);
   if (it == by_name_.end() || it->second.empty()) return nullptr;
   return it->second.front();
 }

@@ -127,7 +127,14 @@ class SceneTree {
   ComponentId next_component_id_ = 1;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::unordered_map<ObjectId, GameObject*> by_id_;
-  std::unordered_map<std::string, std::vector<GameObject*>> by_name_;
+  /// Hashes a name however it is held, so that a lookup copies nothing.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> by_name_;
   std::unordered_map<ComponentId, Component*> components_;
   std::vector<Behaviour*> behaviours_;
   std::vector<Behaviour*> pending_start_;
