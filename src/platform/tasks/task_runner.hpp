@@ -26,6 +26,8 @@ class TaskRunner {
   void post(std::function<void()> work);
   /// Hands work over ahead of everything still waiting (work needed sooner).
   void post_first(std::function<void()> work);
+  /// How many pieces of work run at once: the workers, or one without them.
+  [[nodiscard]] unsigned workers() const;
 
  private:
   struct Workers;

@@ -12,6 +12,10 @@ void TaskRunner::post(std::function<void()> work) {
   work();
 }
 
+unsigned TaskRunner::workers() const {
+  return 1;
+}
+
 void TaskRunner::post_first(std::function<void()> work) {
   work();
 }

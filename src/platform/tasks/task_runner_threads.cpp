@@ -73,6 +73,10 @@ void TaskRunner::post(std::function<void()> work) {
   workers_->wake.notify_one();
 }
 
+unsigned TaskRunner::workers() const {
+  return static_cast<unsigned>(workers_->threads.size());
+}
+
 void TaskRunner::post_first(std::function<void()> work) {
   {
     const std::scoped_lock lock(workers_->mutex);

@@ -10,9 +10,10 @@
 namespace platform {
 namespace {
 
-/// A picture of more pixels than this is made in bands of about this many.
+/// A picture of more pixels than this is made in bands of about this many,
+/// at most one per worker: each band reads the whole picture again (some
+/// 5 ms for the garden backdrop), so more bands than workers only add that.
 constexpr int kPixelsPerBand = 128 * 1024;
-constexpr int kMostBands = 8;
 constexpr int kBitsPerPixel = 32;
 
 }  // namespace
@@ -37,7 +38,8 @@ PicturePrefetch::PicturePrefetch(SceneTree& tree, TaskRunner& tasks) {
 
 std::shared_ptr<PicturePrefetch::Work> PicturePrefetch::start(
     TaskRunner& tasks, const std::shared_ptr<const std::string>& svg, PixelSize size) {
-  const int bands = std::clamp(size.width * size.height / kPixelsPerBand, 1, kMostBands);
+  const int bands = std::clamp(size.width * size.height / kPixelsPerBand, 1,
+                               static_cast<int>(tasks.workers()));
   // Ahead of any other work: the first frame needs its pictures first.
   if (bands == 1) {
     auto work = std::make_shared<Work>([svg, size] { return exact_svg_pixels(*svg, size); });
