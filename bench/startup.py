@@ -8,7 +8,10 @@ device, so that the game synthesises every clip as it does with a real one.
   start-up: pool-cleanup --startup-report --quit-after 0 beside
             pool-bare-window (the same window, one frame presented); each
             run in turn, medians of the time from launch to the first frame
-            line on standard output, and of each program's own figure.
+            line on standard output, and of each program's own figure. The
+            game runs twice in each turn: once with its picture cache emptied
+            first (a first start, every picture rasterised), once with the
+            cache the start before left (any later start).
   memory:   peak resident memory of the game's window playing level 1 for a
             few seconds with the built-in player, beside pool-bare-window
             drawing the same frame's pictures (from pool-sprite-list) for as
@@ -17,6 +20,7 @@ device, so that the game synthesises every clip as it does with a real one.
 import argparse
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -57,12 +61,17 @@ def main():
 
     with tempfile.TemporaryDirectory() as scratch:
         prefs = os.path.join(scratch, "prefs.sqlite3")
+        pictures = os.path.join(scratch, "pictures")
         game_start = [game, "--startup-report", "--quit-after", "0", "--size", args.size,
-                      "--prefs", prefs]
+                      "--prefs", prefs, "--picture-cache", pictures]
         bare_start = [bare, args.size]
-        times = {"game": [], "bare": [], "game own": [], "bare own": []}
+        starts = {"first start": game_start, "later start": game_start, "bare": bare_start}
+        times = {name: [] for name in starts}
+        times.update({name + " own": [] for name in starts})
         for _ in range(args.runs):
-            for name, command in (("game", game_start), ("bare", bare_start)):
+            for name, command in starts.items():
+                if name == "first start":
+                    shutil.rmtree(pictures, ignore_errors=True)
                 seen, own, _ = run(command, env)
                 times[name].append(seen)
                 times[name + " own"].append(own)
@@ -73,7 +82,7 @@ def main():
                            check=True)
         frames = str(int(args.play_seconds * 60))
         game_play = [game, "--scene", "3", "--autoplay", "--quit-after", str(args.play_seconds),
-                     "--size", args.size, "--prefs", prefs]
+                     "--size", args.size, "--prefs", prefs, "--picture-cache", pictures]
         bare_play = [bare, args.size, sprites, os.path.join(ROOT, "content"), frames]
         memory = {"game": [], "bare": []}
         for _ in range(3):
@@ -82,11 +91,12 @@ def main():
 
     median = {name: statistics.median(values) for name, values in times.items()}
     print(f"start-up at {args.size}, {args.runs} runs each, taken in turn (medians):")
-    for name in ("game", "bare"):
+    for name in starts:
         print(f"  {name}: {median[name]:6.1f} ms to the first frame seen"
               f" ({median[name + ' own']:.1f} ms by its own clock)")
-    print(f"  game/bare: {median['game'] / median['bare']:.2f}"
-          f" ({median['game own'] / median['bare own']:.2f} by their own clocks)")
+    for name in ("first start", "later start"):
+        print(f"  {name}/bare: {median[name] / median['bare']:.2f}"
+              f" ({median[name + ' own'] / median['bare own']:.2f} by their own clocks)")
     peak = {name: statistics.median(values) for name, values in memory.items()}
     print(f"peak memory, {args.play_seconds:g} s of level 1 against the same pictures drawn bare:")
     for name in ("game", "bare"):

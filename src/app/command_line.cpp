@@ -29,6 +29,9 @@ void define_options(CLI::App& app, CommandLine& line) {
   app.add_option("--dump", options.dump_file, "Write the state as JSON to this file at exit");
   app.add_option("--prefs", options.prefs_file,
                  "Preference store file (default: memory when headless)");
+  app.add_option("--picture-cache", options.picture_cache,
+                 "Window: folder keeping the first frame's pictures between starts (default: "
+                 "the user's cache folder)");
   app.add_option("--input", options.input_file, "Replay scripted input from this file")
       ->check(CLI::ExistingFile);
   app.add_option("--record", options.record_file, "Record the input received to this file");

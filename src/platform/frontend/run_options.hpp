@@ -19,6 +19,8 @@ struct RunOptions {
   std::filesystem::path log_file;
   std::filesystem::path dump_file;
   std::filesystem::path prefs_file;  ///< empty: memory (headless) or the user's data folder
+  /// Window: the first frame's pictures kept between starts; empty: the user's cache folder.
+  std::filesystem::path picture_cache;
   std::filesystem::path input_file;
   std::filesystem::path record_file;
   bool autoplay = false;

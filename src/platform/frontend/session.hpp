@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,9 @@ struct SessionBackends {
   /// worker threads, so that a window opens without waiting for it. Headless
   /// runs do it in place, in the same order every time.
   bool worker_threads = false;
+  /// Where a window keeps its first frame's pictures from one start to the
+  /// next (with worker threads); empty: nowhere, they are made every time.
+  std::filesystem::path picture_cache;
   std::function<std::unique_ptr<PreferenceStore>(Log&)> prefs;
   std::function<std::unique_ptr<AudioBackend>(Log&)> audio;
   std::function<std::unique_ptr<LinkOpener>(Log&)> links;

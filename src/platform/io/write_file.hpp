@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,8 @@ namespace platform {
 /// when the last buffer is flushed, so the close is checked too.
 [[nodiscard]] std::optional<std::string> write_file(const std::filesystem::path& file,
                                                     std::string_view bytes);
+/// The same for bytes given in pieces, written one after another.
+[[nodiscard]] std::optional<std::string> write_file(const std::filesystem::path& file,
+                                                    std::span<const std::string_view> pieces);
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/io/user_folders.hpp"
+
 namespace platform {
 namespace {
 
@@ -72,6 +74,26 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"RelativeDataHomeAndNoHome", "data", std::nullopt,
                                kInCurrentFolder}),
     [](const ::testing::TestParamInfo<PathCase>& param_info) { return param_info.param.name; });
+
+// The cache folder (the first frame's pictures) follows the same rules with
+// its own variable and `.cache` in the home.
+TEST(UserCacheFolder, FollowsTheXdgRules) {
+  const struct {
+    const char* name;
+    std::optional<std::string> xdg_cache_home;
+    std::optional<std::string> home;
+    std::filesystem::path expected;
+  } cases[] = {
+      {"CacheHomeSet", "/srv/cache", "/home/kid", "/srv/cache/pool-cleanup"},
+      {"CacheHomeRelative", "cache", "/home/kid", "/home/kid/.cache/pool-cleanup"},
+      {"NoHomeEither", std::nullopt, std::nullopt, "pool-cleanup"},
+  };
+  for (const auto& c : cases) {
+    const EnvironmentOverride xdg_cache_home("XDG_CACHE_HOME", c.xdg_cache_home);
+    const EnvironmentOverride home("HOME", c.home);
+    EXPECT_EQ(user_cache_folder(), c.expected) << c.name;
+  }
+}
 
 }  // namespace
 }  // namespace platform

@@ -1,19 +1,28 @@
 // The first frame's pictures made on the start-up workers: each the picture
 // the renderer would make itself (a large one put together from its bands),
 // each handed out once; and nothing left waiting when the prefetch
-// goes before anyone took its pictures.
+// goes before anyone took its pictures. With a picture cache, a start keeps
+// its pictures for the next, which reads them back instead, and a damaged
+// entry is made again.
 #include "platform/render/sdl/picture_prefetch.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "platform/core/object.hpp"
 #include "platform/render/draw_list.hpp"
+#include "platform/render/sdl/picture_cache.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tasks/task_runner.hpp"
 #include "support/engine_harness.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace platform {
 namespace {
@@ -78,6 +87,97 @@ TEST_F(PicturePrefetchTest, GoingBeforeAnyoneTookItsPicturesLeavesTheWorkersFree
   { const PicturePrefetch unused(harness_.engine(), workers_); }
   // The workers finish or drop what was asked; a hang here fails the test
   // by its time-out.
+}
+
+/// Every picture of the first frame as one start hands it out, by file name.
+std::map<std::string, RasterPixels> take_all(PicturePrefetch& prefetch, SceneTree& tree) {
+  std::map<std::string, RasterPixels> taken;
+  for (const DrawItem& item : build_draw_list(tree)) {
+    std::optional<RasterPixels> pixels =
+        prefetch.take(item.image, exact_size(item.width, item.height));
+    if (pixels) taken.emplace(std::string(item.image), std::move(*pixels));
+  }
+  return taken;
+}
+
+class CachedPicturePrefetchTest : public PicturePrefetchTest {
+ protected:
+  std::map<std::string, RasterPixels> start() {
+    PicturePrefetch prefetch(harness_.engine(), *runner_, cache_);
+    return take_all(prefetch, harness_.engine());
+  }
+  [[nodiscard]] std::size_t entries() const {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+      count += entry.path().extension() == ".pixels" ? 1 : 0;
+    }
+    return count;
+  }
+  [[nodiscard]] std::filesystem::path folder() const { return scratch_.path() / "pictures"; }
+  /// Waits for the work a start left behind it (tidying the cache): the
+  /// runner finishes what it was handed before it goes.
+  void settle() { runner_ = std::make_unique<TaskRunner>(); }
+
+  std::unique_ptr<TaskRunner> runner_ = std::make_unique<TaskRunner>();
+  test::ScratchFolder scratch_;
+  std::shared_ptr<const PictureCache> cache_ = std::make_shared<const PictureCache>(folder());
+};
+
+TEST_F(CachedPicturePrefetchTest, AStartKeepsItsPicturesAndALaterOneTakesWhatTheCacheHolds) {
+  const auto first = start();
+  settle();
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(entries(), 2u);
+  // What the cache holds stands in for the pictures: a later start hands it
+  // out as it is, without rasterising.
+  constexpr unsigned char kMark = 0x5a;
+  for (const auto& [image, pixels] : first) {
+    RasterPixels marked{.surface = sdl::Surface(
+                            SDL_ConvertSurface(pixels.surface.get(), pixels.surface->format, 0)),
+                        .opaque = !pixels.opaque};
+    std::memset(marked.surface->pixels, kMark,
+                static_cast<std::size_t>(marked.surface->pitch) * marked.surface->h);
+    cache_->write(read_picture_file(harness_.engine().content_dir() / image), marked);
+  }
+  const auto later = start();
+  ASSERT_EQ(later.size(), 2u);
+  for (const auto& [image, pixels] : later) {
+    ASSERT_TRUE(pixels.surface) << image;
+    const auto* bytes = static_cast<const unsigned char*>(pixels.surface->pixels);
+    EXPECT_EQ(bytes[0], kMark) << image;
+    EXPECT_EQ(bytes[static_cast<std::size_t>(pixels.surface->pitch) * pixels.surface->h - 1], kMark)
+        << image;
+    EXPECT_EQ(pixels.opaque, !first.at(image).opaque) << image;
+  }
+}
+
+TEST_F(CachedPicturePrefetchTest, ADamagedEntryIsMadeAgainAndKeptSound) {
+  start();
+  settle();
+  for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+    std::ofstream(entry.path(), std::ios::trunc) << "damaged";
+  }
+  const auto again = start();
+  settle();
+  ASSERT_EQ(again.size(), 2u);
+  for (const auto& [image, pixels] : again) {
+    EXPECT_TRUE(pixels.surface) << image;
+    const std::string svg = read_picture_file(harness_.engine().content_dir() / image);
+    EXPECT_TRUE(cache_->read(svg, {pixels.surface->w, pixels.surface->h})) << image;
+  }
+}
+
+TEST_F(CachedPicturePrefetchTest, AStartLeavesOnlyItsOwnPicturesInTheCache) {
+  start();
+  settle();
+  add("Hat", "sprites/sunhat.svg", {1, 1});
+  start();
+  settle();
+  EXPECT_EQ(entries(), 3u);
+  harness_.engine().find("Cloud")->set_active(false);
+  start();
+  settle();
+  EXPECT_EQ(entries(), 2u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/log.hpp"
 #include "platform/frontend/run_error.hpp"
 #include "platform/frontend/sdl/game_window.hpp"
+#include "platform/io/user_folders.hpp"
 #include "platform/prefs/preferences_path.hpp"
 #include "platform/prefs/sqlite/sqlite_preference_store.hpp"
 #include "platform/services/link_opener.hpp"
@@ -16,6 +17,8 @@
 namespace platform {
 namespace {
 
+/// Under the user's cache folder: the first frame's pictures of the last start.
+constexpr const char* kPictureFolder = "first-frame-pictures";
 /// Where the driver gives no vsync (a virtual display), frames are paced to
 /// this length instead of spinning the CPU.
 constexpr double kShortestFrameSeconds = 1.0 / 60.0;
@@ -56,6 +59,8 @@ void run_frames(GameWindow& window, const RunOptions& options) {
 SessionBackends desktop_backends(const RunOptions& options, const GameHooks& hooks) {
   return {.log_echo = Log::Echo::All,
           .worker_threads = true,
+          .picture_cache = options.picture_cache.empty() ? user_cache_folder() / kPictureFolder
+                                                         : options.picture_cache,
           .prefs = [file = options.prefs_file,
                     keys = hooks.preference_keys](Log& log) -> std::unique_ptr<PreferenceStore> {
             return SqlitePreferenceStore::open(file.empty() ? default_preferences_path() : file,

@@ -12,6 +12,7 @@
 #include "platform/frontend/sdl/free_memory.hpp"
 #include "platform/frontend/sdl/sdl_event_translator.hpp"
 #include "platform/frontend/startup_report.hpp"
+#include "platform/render/sdl/picture_cache.hpp"
 #include "platform/render/sdl/picture_prefetch.hpp"
 #include "platform/render/sdl/renderer.hpp"
 #include "platform/render/sdl/sdl_color.hpp"
@@ -180,7 +181,11 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string_view front_end, const R
   // The first frame's pictures are made on workers while the window opens.
   std::unique_ptr<PicturePrefetch> prefetch;
   if (TaskRunner* tasks = parts->session->tasks()) {
-    prefetch = std::make_unique<PicturePrefetch>(parts->session->engine(), *tasks);
+    std::shared_ptr<const PictureCache> cache;
+    if (!backends.picture_cache.empty()) {
+      cache = std::make_shared<const PictureCache>(backends.picture_cache);
+    }
+    prefetch = std::make_unique<PicturePrefetch>(parts->session->engine(), *tasks, cache);
     startup.mark("first frame's pictures handed to workers");
   }
   parts->window.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

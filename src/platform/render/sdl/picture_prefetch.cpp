@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "platform/core/scene_tree.hpp"
 #include "platform/render/draw_list.hpp"
+#include "platform/render/sdl/picture_cache.hpp"
 #include "platform/tasks/task_runner.hpp"
 
 namespace platform {
@@ -18,8 +20,10 @@ constexpr int kBitsPerPixel = 32;
 
 }  // namespace
 
-PicturePrefetch::PicturePrefetch(SceneTree& tree, TaskRunner& tasks) {
+PicturePrefetch::PicturePrefetch(SceneTree& tree, TaskRunner& tasks,
+                                 std::shared_ptr<const PictureCache> cache) {
   std::map<std::string, std::shared_ptr<const std::string>, std::less<>> files;
+  std::set<std::string> entries;
   for (const DrawItem& item : build_draw_list(tree)) {
     if (item.kind != DrawItem::Kind::Image || item.size_animated) continue;
     if (std::filesystem::path(item.image).extension() != ".svg") continue;
@@ -32,17 +36,37 @@ PicturePrefetch::PicturePrefetch(SceneTree& tree, TaskRunner& tasks) {
     const PixelSize size = exact_size(item.width, item.height);
     auto [slot, added] = work_.try_emplace({file->first, size});
     if (!added) continue;
-    slot->second = start(tasks, file->second, size);
+    slot->second = start(tasks, file->second, size, cache);
+    entries.insert(PictureCache::entry_name(*file->second, size));
   }
+  // Behind the pictures: tidying the cache is needed by nobody soon.
+  if (cache) tasks.post([cache, entries = std::move(entries)] { cache->keep_only(entries); });
 }
 
 std::shared_ptr<PicturePrefetch::Work> PicturePrefetch::start(
-    TaskRunner& tasks, const std::shared_ptr<const std::string>& svg, PixelSize size) {
-  const int bands = std::clamp(size.width * size.height / kPixelsPerBand, 1,
-                               static_cast<int>(tasks.workers()));
+    TaskRunner& tasks, const std::shared_ptr<const std::string>& svg, PixelSize size,
+    const std::shared_ptr<const PictureCache>& cache) {
+  // Kept by an earlier start: read back (made again, whole, should the entry
+  // turn out damaged).
+  if (cache && cache->has(*svg, size)) {
+    auto work = std::make_shared<Work>([svg, size, cache] {
+      if (std::optional<RasterPixels> kept = cache->read(*svg, size)) return std::move(*kept);
+      RasterPixels made = exact_svg_pixels(*svg, size);
+      cache->write(*svg, made);
+      return made;
+    });
+    tasks.post_first([work] { work->run(); });
+    return work;
+  }
+  const int bands =
+      std::clamp(size.width * size.height / kPixelsPerBand, 1, static_cast<int>(tasks.workers()));
   // Ahead of any other work: the first frame needs its pictures first.
   if (bands == 1) {
-    auto work = std::make_shared<Work>([svg, size] { return exact_svg_pixels(*svg, size); });
+    auto work = std::make_shared<Work>([svg, size, cache] {
+      RasterPixels made = exact_svg_pixels(*svg, size);
+      if (cache) cache->write(*svg, made);
+      return made;
+    });
     tasks.post_first([work] { work->run(); });
     return work;
   }
@@ -58,7 +82,7 @@ std::shared_ptr<PicturePrefetch::Work> PicturePrefetch::start(
   }
   // Put together on a worker as well (it makes or waits for each band in
   // turn), so that the first frame only uploads the whole.
-  auto assembled = std::make_shared<Work>([parts = std::move(parts), size] {
+  auto assembled = std::make_shared<Work>([parts = std::move(parts), size, svg, cache] {
     RasterPixels whole{.surface = sdl::Surface(SDL_CreateRGBSurfaceWithFormat(
                            0, size.width, size.height, kBitsPerPixel, SDL_PIXELFORMAT_RGBA32)),
                        .opaque = true};
@@ -68,6 +92,7 @@ std::shared_ptr<PicturePrefetch::Work> PicturePrefetch::start(
       paste_band(whole.surface.get(), made.surface.get(), first);
       whole.opaque = whole.opaque && made.opaque;
     }
+    if (cache) cache->write(*svg, whole);
     return whole;
   });
   tasks.post_first([assembled] { assembled->run(); });

@@ -14,18 +14,23 @@
 
 namespace platform {
 
+class PictureCache;
 class SceneTree;
 class TaskRunner;
 
 /// The pictures of a scene's first frame, rasterised on worker threads while
 /// the window opens, so that the first frame does not wait for them one by
 /// one. A large picture (a backdrop) is made in bands, on several workers at
-/// once. The renderer's image cache takes each one instead of making it.
+/// once. With a picture cache, a picture kept there by an earlier start is
+/// read instead, and one made here is kept for the next. The renderer's image
+/// cache takes each one instead of making it.
 class PicturePrefetch {
  public:
-  /// Starts rasterising every SVG picture the tree's current frame shows, at
-  /// the size it is shown (the camera's screen size), on `tasks`.
-  PicturePrefetch(SceneTree& tree, TaskRunner& tasks);
+  /// Starts rasterising (or reading from `cache`, which may be null) every SVG
+  /// picture the tree's current frame shows, at the size it is shown (the
+  /// camera's screen size), on `tasks`. The cache is left holding these only.
+  PicturePrefetch(SceneTree& tree, TaskRunner& tasks,
+                  std::shared_ptr<const PictureCache> cache = nullptr);
   /// Gives up the pictures nobody took and no worker has begun.
   ~PicturePrefetch();
   PicturePrefetch(const PicturePrefetch&) = delete;
@@ -37,8 +42,9 @@ class PicturePrefetch {
 
  private:
   using Work = OnceTask<RasterPixels>;
-  std::shared_ptr<Work> start(TaskRunner& tasks, const std::shared_ptr<const std::string>& svg,
-                              PixelSize size);
+  static std::shared_ptr<Work> start(TaskRunner& tasks,
+                                     const std::shared_ptr<const std::string>& svg, PixelSize size,
+                                     const std::shared_ptr<const PictureCache>& cache);
 
   std::map<std::pair<std::string, PixelSize>, std::shared_ptr<Work>> work_;
 };
