@@ -21,7 +21,7 @@ constexpr int kBitsPerPixel = 32;
 }  // namespace
 
 PicturePrefetch::PicturePrefetch(SceneTree& tree, TaskRunner& tasks,
-                                 std::shared_ptr<const PictureCache> cache) {
+                                 const std::shared_ptr<const PictureCache>& cache) {
   std::map<std::string, std::shared_ptr<const std::string>, std::less<>> files;
   std::set<std::string> entries;
   for (const DrawItem& item : build_draw_list(tree)) {

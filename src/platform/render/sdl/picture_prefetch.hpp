@@ -30,7 +30,7 @@ class PicturePrefetch {
   /// picture the tree's current frame shows, at the size it is shown (the
   /// camera's screen size), on `tasks`. The cache is left holding these only.
   PicturePrefetch(SceneTree& tree, TaskRunner& tasks,
-                  std::shared_ptr<const PictureCache> cache = nullptr);
+                  const std::shared_ptr<const PictureCache>& cache = nullptr);
   /// Gives up the pictures nobody took and no worker has begun.
   ~PicturePrefetch();
   PicturePrefetch(const PicturePrefetch&) = delete;
