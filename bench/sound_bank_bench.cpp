@@ -15,7 +15,8 @@ void BM_SynthesiseEverySound(benchmark::State& state) {
                                                     "sounds" / "recipes.json");
   for (auto _ : state) {
     for (const auto& [name, recipe] : recipes) {
-      benchmark::DoNotOptimize(platform::synthesise(recipe, rate));
+      // As the sound bank makes them: straight into 16-bit clips.
+      benchmark::DoNotOptimize(platform::synthesise_clip(recipe, rate, 1.0f));
     }
   }
 }
