@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <span>
 #include <vector>
 
 namespace platform {
@@ -19,13 +18,6 @@ inline constexpr double kClipFullScale = std::numeric_limits<std::int16_t>::max(
 /// A sample in [-1, 1] as a clip keeps it; beyond that range it is clamped.
 [[nodiscard]] inline std::int16_t clip_sample(float sample) {
   return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kClipFullScale));
-}
-
-/// Samples in [-1, 1] as a clip.
-[[nodiscard]] inline ClipSamples to_clip(std::span<const float> samples) {
-  ClipSamples clip(samples.size());
-  std::transform(samples.begin(), samples.end(), clip.begin(), clip_sample);
-  return clip;
 }
 
 }  // namespace platform

@@ -31,6 +31,13 @@ std::vector<float> sine(double amplitude, double hertz, double seconds) {
   return samples;
 }
 
+/// Samples in [-1, 1] as the mixer keeps a clip.
+ClipSamples to_clip(const std::vector<float>& samples) {
+  ClipSamples clip(samples.size());
+  std::transform(samples.begin(), samples.end(), clip.begin(), clip_sample);
+  return clip;
+}
+
 std::vector<std::int16_t> mix(VoiceMixer& mixer, double seconds) {
   std::vector<std::int16_t> out(static_cast<std::size_t>(seconds * kRate));
   mixer.mix(out, kMono);

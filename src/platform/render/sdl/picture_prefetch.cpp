@@ -18,6 +18,13 @@ namespace {
 constexpr int kPixelsPerBand = 128 * 1024;
 constexpr int kBitsPerPixel = 32;
 
+/// The picture rasterised whole, and kept in `cache` (if any) for the next start.
+RasterPixels made_and_kept(const std::string& svg, PixelSize size, const PictureCache* cache) {
+  RasterPixels made = exact_svg_pixels(svg, size);
+  if (cache != nullptr) cache->write(svg, made);
+  return made;
+}
+
 }  // namespace
 
 PicturePrefetch::PicturePrefetch(SceneTree& tree, TaskRunner& tasks,
@@ -51,9 +58,7 @@ std::shared_ptr<PicturePrefetch::Work> PicturePrefetch::start(
   if (cache && cache->has(*svg, size)) {
     auto work = std::make_shared<Work>([svg, size, cache] {
       if (std::optional<RasterPixels> kept = cache->read(*svg, size)) return std::move(*kept);
-      RasterPixels made = exact_svg_pixels(*svg, size);
-      cache->write(*svg, made);
-      return made;
+      return made_and_kept(*svg, size, cache.get());
     });
     tasks.post_first([work] { work->run(); });
     return work;
@@ -62,11 +67,8 @@ std::shared_ptr<PicturePrefetch::Work> PicturePrefetch::start(
       std::clamp(size.width * size.height / kPixelsPerBand, 1, static_cast<int>(tasks.workers()));
   // Ahead of any other work: the first frame needs its pictures first.
   if (bands == 1) {
-    auto work = std::make_shared<Work>([svg, size, cache] {
-      RasterPixels made = exact_svg_pixels(*svg, size);
-      if (cache) cache->write(*svg, made);
-      return made;
-    });
+    auto work = std::make_shared<Work>(
+        [svg, size, cache] { return made_and_kept(*svg, size, cache.get()); });
     tasks.post_first([work] { work->run(); });
     return work;
   }
