@@ -10,9 +10,11 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
 #include "platform/frontend/letterbox.hpp"
 #include "platform/render/sdl/font_lookup.hpp"
 #include "platform/render/sdl/software_canvas.hpp"
+#include "platform/render/settled_sizes.hpp"
 #include "support/fixtures.hpp"
 
 namespace platform {
@@ -192,6 +194,44 @@ TEST_F(RendererTest, LeftAlignedTextStartsAtItsObject) {
   };
   EXPECT_GT(dark_in(-6.0f, -4.8f), 20);
   EXPECT_EQ(dark_in(-6.4f, -6.05f), 0);
+}
+
+// A text whose size changes every frame (a score that pops) is drawn from a
+// line made at a quantised size and scaled: at every frame it covers what it
+// covers once its size has held and the line is made at that size.
+TEST_F(RendererTest, AGrowingTextCoversWhatItCoversOnceItsSizeHolds) {
+  if (!find_font(font_candidates(true))) GTEST_SKIP() << "no DejaVu font installed";
+  GameObject* label = engine_.find("Label");
+  ASSERT_NE(label, nullptr);
+  // The right edge of the dark pixels of "MM", left-aligned at x -6.
+  const auto right_edge = [this] {
+    float edge = -6.4f;
+    for (float x = -6.4f; x < -3.0f; x += 0.01f) {
+      for (float y = -2.0f; y < -0.6f; y += 0.02f) {
+        if (at({x, y}).r < kGround.r / 2) edge = std::max(edge, x);
+      }
+    }
+    return edge;
+  };
+  constexpr double kFrame = 1.0 / 60;
+  constexpr float kGrowth = 1.03f;
+  constexpr int kGrowingFrames = 5;
+  float scale = 1;
+  for (int frame = 0; frame < kGrowingFrames; ++frame) {
+    scale *= kGrowth;
+    label->set_local_scale({scale, scale, 1});
+    engine_.step(kFrame, kFrame);
+    draw();
+  }
+  const float while_growing = right_edge();
+  for (int frame = 0; frame <= SettledSizes::kSettleFrames; ++frame) {
+    engine_.step(kFrame, kFrame);
+    draw();
+  }
+  const float once_held = right_edge();
+  constexpr float kPixelInUnits = 12.8f / kWidth;
+  EXPECT_NEAR(while_growing, once_held, 2 * kPixelInUnits);
+  EXPECT_GT(once_held, -6.0f + 1.0f) << "the text grew";
 }
 
 }  // namespace

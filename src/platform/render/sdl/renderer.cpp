@@ -10,6 +10,7 @@
 #include "platform/render/draw_list.hpp"
 #include "platform/render/sdl/image_cache.hpp"
 #include "platform/render/sdl/picture_prefetch.hpp"
+#include "platform/render/sdl/raster_size.hpp"
 #include "platform/render/sdl/rounded_fill.hpp"
 #include "platform/render/sdl/text_cache.hpp"
 #include "platform/time/game_time.hpp"
@@ -166,12 +167,18 @@ void Renderer::draw() {
         break;
       }
       case DrawItem::Kind::Text: {
+        // A text whose size is changing (a score that pops) is drawn from a
+        // line made at a quantised size, scaled, as pictures are, so that a
+        // pop does not make a line every frame; once its size holds, at its size.
+        const int wanted = static_cast<int>(std::lround(item.font_pixels));
+        const int made =
+            sizes_.settled(item.sequence, wanted, wanted) ? wanted : raster_size(item.font_pixels);
         const TextCache::Line line =
-            texts_->get(item.text, static_cast<int>(std::lround(item.font_pixels)),
-                        packed_rgb(item.color), item.bold, text_align(item.align));
+            texts_->get(item.text, made, packed_rgb(item.color), item.bold, text_align(item.align));
         if (line.texture == nullptr) continue;
-        item.width = static_cast<float>(line.width) * item.text_stretch_x;
-        item.height = static_cast<float>(line.height);
+        const float scale = static_cast<float>(wanted) / static_cast<float>(made);
+        item.width = static_cast<float>(line.width) * scale * item.text_stretch_x;
+        item.height = static_cast<float>(line.height) * scale;
         SDL_SetTextureAlphaMod(line.texture, channel(item.color.a));
         copy_texture(renderer_, line.texture, {line.width, line.height}, item);
         break;
