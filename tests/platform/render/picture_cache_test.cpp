@@ -32,6 +32,10 @@ RasterPixels pattern(PixelSize size, bool opaque) {
   return pixels;
 }
 
+std::string named(std::string_view svg, PixelSize size) {
+  return PictureCache::entry_name(svg, size);
+}
+
 bool same_bytes(const SDL_Surface* a, const SDL_Surface* b) {
   return a->w == b->w && a->h == b->h && a->pitch == b->pitch &&
          std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h) == 0;
@@ -46,9 +50,9 @@ class PictureCacheTest : public testing::Test {
 TEST_F(PictureCacheTest, ReadsBackWhatWasWrittenWithItsOpacity) {
   for (const bool opaque : {true, false}) {
     const RasterPixels written = pattern(kSize, opaque);
-    cache_.write(kSvg, written);
-    ASSERT_TRUE(cache_.has(kSvg, kSize));
-    const std::optional<RasterPixels> read = cache_.read(kSvg, kSize);
+    cache_.write(named(kSvg, kSize), written);
+    ASSERT_TRUE(cache_.has(named(kSvg, kSize)));
+    const std::optional<RasterPixels> read = cache_.read(named(kSvg, kSize), kSize);
     ASSERT_TRUE(read && read->surface);
     EXPECT_TRUE(same_bytes(read->surface.get(), written.surface.get()));
     EXPECT_EQ(read->opaque, opaque);
@@ -56,12 +60,13 @@ TEST_F(PictureCacheTest, ReadsBackWhatWasWrittenWithItsOpacity) {
 }
 
 TEST_F(PictureCacheTest, AnotherPictureOrSizeIsAnotherEntry) {
-  cache_.write(kSvg, pattern(kSize, true));
+  cache_.write(named(kSvg, kSize), pattern(kSize, true));
   const std::string edited = std::string(kSvg) + " ";
-  EXPECT_FALSE(cache_.has(edited, kSize));
-  EXPECT_FALSE(cache_.read(edited, kSize));
-  EXPECT_FALSE(cache_.has(kSvg, {kSize.width + 1, kSize.height}));
-  EXPECT_FALSE(cache_.read(kSvg, {kSize.width, kSize.height + 1}));
+  EXPECT_FALSE(cache_.has(named(edited, kSize)));
+  EXPECT_FALSE(cache_.read(named(edited, kSize), kSize));
+  EXPECT_FALSE(cache_.has(named(kSvg, {kSize.width + 1, kSize.height})));
+  EXPECT_FALSE(
+      cache_.read(named(kSvg, {kSize.width, kSize.height + 1}), {kSize.width, kSize.height + 1}));
 }
 
 struct Damage {
@@ -93,28 +98,28 @@ TEST_F(PictureCacheTest, AnEntryThatIsNotExactlyWhatWasWrittenReadsAsMissing) {
       {"empty", [](const fs::path& f) { rewrite(f, [](std::string& b) { b.clear(); }); }},
   };
   for (const Damage& damage : damages) {
-    cache_.write(kSvg, pattern(kSize, true));
+    cache_.write(named(kSvg, kSize), pattern(kSize, true));
     const fs::path file = scratch_.path() / "pictures" / PictureCache::entry_name(kSvg, kSize);
     ASSERT_TRUE(fs::exists(file));
     damage.apply(file);
-    EXPECT_FALSE(cache_.read(kSvg, kSize)) << damage.what;
+    EXPECT_FALSE(cache_.read(named(kSvg, kSize), kSize)) << damage.what;
   }
 }
 
 TEST_F(PictureCacheTest, AnEntryOfAnotherSizeUnderThisNameReadsAsMissing) {
   const PixelSize other{kSize.height, kSize.width};
-  cache_.write(kSvg, pattern(other, true));
+  cache_.write(named(kSvg, other), pattern(other, true));
   const fs::path folder = scratch_.path() / "pictures";
   fs::rename(folder / PictureCache::entry_name(kSvg, other),
              folder / PictureCache::entry_name(kSvg, kSize));
-  EXPECT_FALSE(cache_.read(kSvg, kSize));
+  EXPECT_FALSE(cache_.read(named(kSvg, kSize), kSize));
 }
 
 TEST_F(PictureCacheTest, TidyingKeepsTheNamedEntriesAndWhatIsNotAnEntry) {
   const fs::path folder = scratch_.path() / "pictures";
-  cache_.write(kSvg, pattern(kSize, true));
+  cache_.write(named(kSvg, kSize), pattern(kSize, true));
   const PixelSize other{3, 2};
-  cache_.write(kSvg, pattern(other, true));
+  cache_.write(named(kSvg, other), pattern(other, true));
   const std::string kept = PictureCache::entry_name(kSvg, kSize);
   const std::string left_part = PictureCache::entry_name(kSvg, {9, 9}) + ".part-12";
   std::ofstream(folder / left_part) << "half";
@@ -129,9 +134,9 @@ TEST_F(PictureCacheTest, TidyingKeepsTheNamedEntriesAndWhatIsNotAnEntry) {
 TEST_F(PictureCacheTest, AFolderThatCannotBeMadeOnlyMeansNothingIsKept) {
   std::ofstream(scratch_.path() / "taken") << "a file where the folder would go";
   const PictureCache blocked(scratch_.path() / "taken" / "pictures");
-  blocked.write(kSvg, pattern(kSize, true));
-  EXPECT_FALSE(blocked.has(kSvg, kSize));
-  EXPECT_FALSE(blocked.read(kSvg, kSize));
+  blocked.write(named(kSvg, kSize), pattern(kSize, true));
+  EXPECT_FALSE(blocked.has(named(kSvg, kSize)));
+  EXPECT_FALSE(blocked.read(named(kSvg, kSize), kSize));
   blocked.keep_only({});
 }
 

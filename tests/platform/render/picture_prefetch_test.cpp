@@ -137,7 +137,10 @@ TEST_F(CachedPicturePrefetchTest, AStartKeepsItsPicturesAndALaterOneTakesWhatThe
                         .opaque = !pixels.opaque};
     std::memset(marked.surface->pixels, kMark,
                 static_cast<std::size_t>(marked.surface->pitch) * marked.surface->h);
-    cache_->write(read_picture_file(harness_.engine().content_dir() / image), marked);
+    const PixelSize size{marked.surface->w, marked.surface->h};
+    cache_->write(
+        PictureCache::entry_name(read_picture_file(harness_.engine().content_dir() / image), size),
+        marked);
   }
   const auto later = start();
   ASSERT_EQ(later.size(), 2u);
@@ -163,7 +166,8 @@ TEST_F(CachedPicturePrefetchTest, ADamagedEntryIsMadeAgainAndKeptSound) {
   for (const auto& [image, pixels] : again) {
     EXPECT_TRUE(pixels.surface) << image;
     const std::string svg = read_picture_file(harness_.engine().content_dir() / image);
-    EXPECT_TRUE(cache_->read(svg, {pixels.surface->w, pixels.surface->h})) << image;
+    const PixelSize size{pixels.surface->w, pixels.surface->h};
+    EXPECT_TRUE(cache_->read(PictureCache::entry_name(svg, size), size)) << image;
   }
 }
 

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <system_error>
 #include <thread>
 
@@ -68,14 +67,14 @@ std::string PictureCache::entry_name(std::string_view svg, PixelSize size) {
          "x" + std::to_string(size.height) + std::string(kEntryEnd);
 }
 
-bool PictureCache::has(std::string_view svg, PixelSize size) const {
+bool PictureCache::has(const std::string& entry) const {
   std::error_code error;
-  return fs::is_regular_file(folder_ / entry_name(svg, size), error);
+  return fs::is_regular_file(folder_ / entry, error);
 }
 
-std::optional<RasterPixels> PictureCache::read(std::string_view svg, PixelSize size) const {
+std::optional<RasterPixels> PictureCache::read(const std::string& entry, PixelSize size) const {
   if (size.width <= 0 || size.height <= 0) return std::nullopt;
-  std::ifstream in(folder_ / entry_name(svg, size), std::ios::binary);
+  std::ifstream in(folder_ / entry, std::ios::binary);
   Header header;
   if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
   if (header.magic != kMagic || header.width != static_cast<std::uint32_t>(size.width) ||
@@ -96,7 +95,7 @@ std::optional<RasterPixels> PictureCache::read(std::string_view svg, PixelSize s
   return RasterPixels{.surface = std::move(surface), .opaque = header.opaque == 1};
 }
 
-void PictureCache::write(std::string_view svg, const RasterPixels& pixels) const {
+void PictureCache::write(const std::string& entry, const RasterPixels& pixels) const {
   const SDL_Surface* surface = pixels.surface.get();
   if (surface == nullptr || surface->format->format != SDL_PIXELFORMAT_RGBA32 ||
       surface->pitch != surface->w * kBytesPerPixel) {
@@ -112,20 +111,18 @@ void PictureCache::write(std::string_view svg, const RasterPixels& pixels) const
   std::error_code error;
   fs::create_directories(folder_, error);
   if (error) return;
-  const fs::path entry = folder_ / entry_name(svg, size);
   // A name of this thread's own, so that two workers (or two games) writing
   // the same entry never write into one file.
-  std::ostringstream passing;
-  passing << entry.filename().string() << ".part-"
-          << std::hash<std::thread::id>{}(std::this_thread::get_id());
-  const fs::path part = folder_ / passing.str();
+  const fs::path part =
+      folder_ /
+      (entry + ".part-" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())));
   const std::string_view pieces[] = {{reinterpret_cast<const char*>(&header), sizeof header},
                                      {reinterpret_cast<const char*>(bytes), pixel_bytes(size)}};
   if (write_file(part, pieces)) {
     fs::remove(part, error);
     return;
   }
-  fs::rename(part, entry, error);
+  fs::rename(part, folder_ / entry, error);
   if (error) fs::remove(part, error);
 }
 

@@ -25,14 +25,15 @@ class PictureCache {
  public:
   explicit PictureCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-  /// The entry's file name for `svg` (the picture file's text) at `size`.
+  /// The entry's file name for `svg` (the picture file's text) at `size`:
+  /// worked out once, then given to the calls below.
   [[nodiscard]] static std::string entry_name(std::string_view svg, PixelSize size);
-  /// Whether an entry is there (it may still turn out unsound when read).
-  [[nodiscard]] bool has(std::string_view svg, PixelSize size) const;
-  /// The pixels kept for `svg` at `size`, when a sound entry holds them.
-  [[nodiscard]] std::optional<RasterPixels> read(std::string_view svg, PixelSize size) const;
-  /// Keeps `pixels` (32-bit RGBA, as rasterised) for `svg` at their size.
-  void write(std::string_view svg, const RasterPixels& pixels) const;
+  /// Whether the entry is there (it may still turn out unsound when read).
+  [[nodiscard]] bool has(const std::string& entry) const;
+  /// The pixels the entry keeps, of `size`, when it is sound.
+  [[nodiscard]] std::optional<RasterPixels> read(const std::string& entry, PixelSize size) const;
+  /// Keeps `pixels` (32-bit RGBA, as rasterised) in the entry.
+  void write(const std::string& entry, const RasterPixels& pixels) const;
   /// Removes every entry but those named, so that the cache holds one start's pictures.
   void keep_only(const std::set<std::string>& names) const;
 

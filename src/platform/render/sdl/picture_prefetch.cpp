@@ -18,10 +18,12 @@ namespace {
 constexpr int kPixelsPerBand = 128 * 1024;
 constexpr int kBitsPerPixel = 32;
 
-/// The picture rasterised whole, and kept in `cache` (if any) for the next start.
-RasterPixels made_and_kept(const std::string& svg, PixelSize size, const PictureCache* cache) {
+/// The picture rasterised whole, and kept in the cache's `entry` (if there is
+/// a cache) for the next start.
+RasterPixels made_and_kept(const std::string& svg, PixelSize size, const PictureCache* cache,
+                           const std::string& entry) {
   RasterPixels made = exact_svg_pixels(svg, size);
-  if (cache != nullptr) cache->write(svg, made);
+  if (cache != nullptr) cache->write(entry, made);
   return made;
 }
 
@@ -43,8 +45,9 @@ PicturePrefetch::PicturePrefetch(SceneTree& tree, TaskRunner& tasks,
     const PixelSize size = exact_size(item.width, item.height);
     auto [slot, added] = work_.try_emplace({file->first, size});
     if (!added) continue;
-    slot->second = start(tasks, file->second, size, cache);
-    entries.insert(PictureCache::entry_name(*file->second, size));
+    const std::string entry = cache ? PictureCache::entry_name(*file->second, size) : "";
+    slot->second = start(tasks, file->second, size, cache, entry);
+    if (cache) entries.insert(entry);
   }
   // Behind the pictures: tidying the cache is needed by nobody soon.
   if (cache) tasks.post([cache, entries = std::move(entries)] { cache->keep_only(entries); });
@@ -52,13 +55,13 @@ PicturePrefetch::PicturePrefetch(SceneTree& tree, TaskRunner& tasks,
 
 std::shared_ptr<PicturePrefetch::Work> PicturePrefetch::start(
     TaskRunner& tasks, const std::shared_ptr<const std::string>& svg, PixelSize size,
-    const std::shared_ptr<const PictureCache>& cache) {
+    const std::shared_ptr<const PictureCache>& cache, const std::string& entry) {
   // Kept by an earlier start: read back (made again, whole, should the entry
   // turn out damaged).
-  if (cache && cache->has(*svg, size)) {
-    auto work = std::make_shared<Work>([svg, size, cache] {
-      if (std::optional<RasterPixels> kept = cache->read(*svg, size)) return std::move(*kept);
-      return made_and_kept(*svg, size, cache.get());
+  if (cache && cache->has(entry)) {
+    auto work = std::make_shared<Work>([svg, size, cache, entry] {
+      if (std::optional<RasterPixels> kept = cache->read(entry, size)) return std::move(*kept);
+      return made_and_kept(*svg, size, cache.get(), entry);
     });
     tasks.post_first([work] { work->run(); });
     return work;
@@ -68,7 +71,7 @@ std::shared_ptr<PicturePrefetch::Work> PicturePrefetch::start(
   // Ahead of any other work: the first frame needs its pictures first.
   if (bands == 1) {
     auto work = std::make_shared<Work>(
-        [svg, size, cache] { return made_and_kept(*svg, size, cache.get()); });
+        [svg, size, cache, entry] { return made_and_kept(*svg, size, cache.get(), entry); });
     tasks.post_first([work] { work->run(); });
     return work;
   }
@@ -84,7 +87,7 @@ std::shared_ptr<PicturePrefetch::Work> PicturePrefetch::start(
   }
   // Put together on a worker as well (it makes or waits for each band in
   // turn), so that the first frame only uploads the whole.
-  auto assembled = std::make_shared<Work>([parts = std::move(parts), size, svg, cache] {
+  auto assembled = std::make_shared<Work>([parts = std::move(parts), size, cache, entry] {
     RasterPixels whole{.surface = sdl::Surface(SDL_CreateRGBSurfaceWithFormat(
                            0, size.width, size.height, kBitsPerPixel, SDL_PIXELFORMAT_RGBA32)),
                        .opaque = true};
@@ -94,7 +97,7 @@ std::shared_ptr<PicturePrefetch::Work> PicturePrefetch::start(
       paste_band(whole.surface.get(), made.surface.get(), first);
       whole.opaque = whole.opaque && made.opaque;
     }
-    if (cache) cache->write(*svg, whole);
+    if (cache) cache->write(entry, whole);
     return whole;
   });
   tasks.post_first([assembled] { assembled->run(); });

@@ -44,7 +44,8 @@ class PicturePrefetch {
   using Work = OnceTask<RasterPixels>;
   static std::shared_ptr<Work> start(TaskRunner& tasks,
                                      const std::shared_ptr<const std::string>& svg, PixelSize size,
-                                     const std::shared_ptr<const PictureCache>& cache);
+                                     const std::shared_ptr<const PictureCache>& cache,
+                                     const std::string& entry);
 
   std::map<std::pair<std::string, PixelSize>, std::shared_ptr<Work>> work_;
 };
