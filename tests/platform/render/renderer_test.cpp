@@ -11,7 +11,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
-#include "platform/frontend/letterbox.hpp"
+#include "platform/render/letterbox.hpp"
 #include "platform/render/sdl/font_lookup.hpp"
 #include "platform/render/sdl/software_canvas.hpp"
 #include "platform/render/settled_sizes.hpp"

@@ -8,10 +8,10 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
-#include "platform/frontend/letterbox.hpp"
 #include "platform/frontend/sdl/free_memory.hpp"
 #include "platform/frontend/sdl/sdl_event_translator.hpp"
 #include "platform/frontend/startup_report.hpp"
+#include "platform/render/letterbox.hpp"
 #include "platform/render/sdl/picture_cache.hpp"
 #include "platform/render/sdl/picture_prefetch.hpp"
 #include "platform/render/sdl/renderer.hpp"
