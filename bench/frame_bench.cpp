@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"

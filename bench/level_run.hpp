@@ -12,7 +12,7 @@
 #include "game/game.hpp"
 #include "platform/audio/audio_backend.hpp"
 #include "platform/audio/sound_bank.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace bench {
 

@@ -9,7 +9,7 @@
 #include "fuzz/fuzz_input.hpp"
 #include "game/game.hpp"
 #include "platform/content/content_error.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {

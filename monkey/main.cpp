@@ -16,7 +16,7 @@
 #include "game/state/scene_numbers.hpp"
 #include "monkey/level_watch.hpp"
 #include "monkey/monkey_player.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/frontend/session.hpp"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "platform/content/field_reader.hpp"
 #include "platform/core/behaviour.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"
 
 namespace test {

@@ -8,8 +8,8 @@
 #include "game/state/store_link.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "platform/content/field_reader.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/services/link_opener.hpp"
 
 namespace game {

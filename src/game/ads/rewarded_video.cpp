@@ -7,8 +7,8 @@
 #include "game/ads/child_safe_ads.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "platform/content/field_reader.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/autoplay/gesture.hpp"
 
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 

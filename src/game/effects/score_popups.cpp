@@ -7,8 +7,8 @@
 
 #include "game/state/game_manager.hpp"
 #include "platform/content/field_reader.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 

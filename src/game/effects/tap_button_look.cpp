@@ -4,8 +4,8 @@
 #include <numbers>
 #include <string_view>
 
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
 

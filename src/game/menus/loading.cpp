@@ -6,8 +6,8 @@
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "platform/content/field_reader.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/ui/buttons.hpp"
 
 namespace game {

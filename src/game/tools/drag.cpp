@@ -1,7 +1,7 @@
 #include "game/tools/drag.hpp"
 
 #include "game/tools/drag_motion.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 

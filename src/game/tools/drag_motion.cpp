@@ -1,7 +1,7 @@
 #include "game/tools/drag_motion.hpp"
 
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "game/state/scene_access.hpp"
 #include "game/tools/drag_motion.hpp"
 #include "game/tools/replacement_levels.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"
 

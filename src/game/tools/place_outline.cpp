@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/tools/object_replacement.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"
 
 namespace game {

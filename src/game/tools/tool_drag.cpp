@@ -2,8 +2,8 @@
 
 #include "game/state/scene_access.hpp"
 #include "game/tools/drag_motion.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"
 

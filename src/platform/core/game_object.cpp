@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/behaviour.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace platform {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/content/scene_file.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/engine/scene_file.hpp"
 
 namespace platform {
 

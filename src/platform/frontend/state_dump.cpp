@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/behaviour.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/input/focus.hpp"
 #include "platform/io/write_file.hpp"
 #include "platform/physics/collider.hpp"

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/letterbox.hpp"
 #include "platform/render/sdl/font_lookup.hpp"
 #include "platform/render/sdl/software_canvas.hpp"

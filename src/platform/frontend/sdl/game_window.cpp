@@ -6,8 +6,8 @@
 #include <iostream>
 #include <optional>
 
-#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/frontend/sdl/free_memory.hpp"
 #include "platform/frontend/sdl/sdl_event_translator.hpp"
 #include "platform/frontend/startup_report.hpp"

@@ -10,7 +10,7 @@
 
 #include "platform/audio/sdl/device_audio.hpp"
 #include "platform/content/content_error.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/frontend/sdl/game_window.hpp"
 #include "platform/frontend/web/page_bridge.hpp"
 #include "platform/frontend/web/page_link_opener.hpp"

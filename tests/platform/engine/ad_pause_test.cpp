@@ -8,7 +8,7 @@
 
 #include "platform/ads/simulated_ad_service.hpp"
 #include "platform/audio/audio_backend.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/tween/tweens.hpp"
 #include "platform/ui/buttons.hpp"

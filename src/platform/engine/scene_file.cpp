@@ -1,4 +1,4 @@
-#include "platform/content/scene_file.hpp"
+#include "platform/engine/scene_file.hpp"
 
 #include <algorithm>
 #include <regex>
@@ -6,10 +6,10 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/content/detail/field_reader_impl.hpp"
 #include "platform/content/detail/json_values.hpp"
-#include "platform/content/detail/prefabs.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene_tree.hpp"
+#include "platform/engine/detail/prefabs.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite.hpp"

@@ -2,7 +2,7 @@
 // (listed on Engine in engine.hpp).
 #include "platform/ads/ad_service.hpp"
 #include "platform/audio/audio_backend.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/input/focus.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/physics/physics.hpp"

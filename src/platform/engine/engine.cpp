@@ -1,4 +1,4 @@
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 #include "platform/ads/simulated_ad_service.hpp"
 #include "platform/audio/audio_backend.hpp"
