@@ -58,6 +58,7 @@ Engine::Engine(const EngineConfig& config, EngineServices services)
                                                   .physics = *physics_,
                                                   .pointer = *pointer_,
                                                   .focus = *focus_,
+                                                  .focus_ring = *focus_,
                                                   .particles = *particles_,
                                                   .input = input_,
                                                   .camera = camera_,
@@ -67,6 +68,7 @@ Engine::Engine(const EngineConfig& config, EngineServices services)
                                                   .time = time_,
                                                   .clip_length = clip_length_});
   set_services(*services_);
+  set_scene_loader(scene_loader_);
 }
 
 Engine::~Engine() {

@@ -11,6 +11,7 @@
 #include "platform/core/random.hpp"
 #include "platform/core/run_singletons.hpp"
 #include "platform/core/scene_tree.hpp"
+#include "platform/engine/scene_file.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/services/display.hpp"
@@ -170,6 +171,7 @@ class Engine final : public SceneTree {
   std::unique_ptr<Focus> focus_;
   std::unique_ptr<ParticleSimulation> particles_;
   std::unique_ptr<Services> services_;
+  SceneFileLoader scene_loader_;
 
   std::vector<std::pair<std::string, std::function<void(StateWriter&)>>> state_reports_;
   std::function<void(const InputEvent&, const GameTime&)> input_observer_;

@@ -338,16 +338,9 @@ std::filesystem::path scene_file_path(const std::filesystem::path& content_dir, 
   return matches.front();
 }
 
-void load_scene_file(SceneTree& tree, const std::filesystem::path& file) {
-  const json scene = content::read_json_file(file.string());
-  tree.hold_creation_steps();
-  try {
-    SceneBuilder(tree, file.string()).build(scene);
-  } catch (...) {
-    tree.release_creation_steps(false);  // a broken scene never runs
-    throw;
-  }
-  tree.release_creation_steps();
+void SceneFileLoader::load(SceneTree& tree, int number) {
+  const std::string file = scene_file_path(tree.content_dir(), number).string();
+  SceneBuilder(tree, file).build(content::read_json_file(file));
 }
 
 }  // namespace platform
