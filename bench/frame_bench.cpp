@@ -11,6 +11,7 @@
 
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/engine_config.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"

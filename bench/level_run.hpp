@@ -13,6 +13,7 @@
 #include "platform/audio/audio_backend.hpp"
 #include "platform/audio/sound_bank.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/engine_config.hpp"
 
 namespace bench {
 

@@ -6,6 +6,7 @@
 #include "game/state/scene_numbers.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/time/game_time.hpp"
 #include "platform/ui/buttons.hpp"
 
 namespace monkey {

@@ -18,6 +18,7 @@
 #include "monkey/monkey_player.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/frontend/session.hpp"
+#include "platform/services/display.hpp"
 
 namespace {
 

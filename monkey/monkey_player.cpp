@@ -7,6 +7,7 @@
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/ui/buttons.hpp"
 
 namespace monkey {

@@ -14,6 +14,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/input/input.hpp"
 #include "platform/prefs/preference_store.hpp"
 
 namespace test {

@@ -7,6 +7,7 @@
 #include "platform/ads/ad_service.hpp"
 #include "platform/core/log.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/time/game_time.hpp"
 
 namespace game {
 

@@ -14,6 +14,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/engine_config.hpp"
 #include "platform/engine/scene_file.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particle_system.hpp"

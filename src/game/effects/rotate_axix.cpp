@@ -5,6 +5,8 @@
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/camera.hpp"
 
 namespace game {
 

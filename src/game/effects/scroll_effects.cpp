@@ -12,6 +12,7 @@
 #include "platform/math/number_text.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/time/game_time.hpp"
 
 namespace game {
 

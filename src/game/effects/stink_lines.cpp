@@ -7,6 +7,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/time/game_time.hpp"
 
 namespace game {
 

@@ -14,6 +14,7 @@
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/services/display.hpp"
 
 namespace game {
 

@@ -8,6 +8,8 @@
 #include "platform/content/field_reader.hpp"
 #include "platform/core/log.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/services/display.hpp"
 #include "platform/ui/buttons.hpp"
 
 namespace game {

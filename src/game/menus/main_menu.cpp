@@ -9,6 +9,8 @@
 #include "platform/content/field_reader.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/input/input.hpp"
+#include "platform/services/display.hpp"
 #include "platform/services/link_opener.hpp"
 #include "platform/tween/tweens.hpp"
 #include "platform/ui/buttons.hpp"

@@ -8,6 +8,9 @@
 #include "platform/content/field_reader.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/services/display.hpp"
 #include "platform/ui/buttons.hpp"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "game/tools/drag_motion.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/services/display.hpp"
 
 namespace game {
 

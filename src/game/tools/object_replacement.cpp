@@ -11,6 +11,7 @@
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/services/display.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace game {

@@ -8,6 +8,7 @@
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/time/game_time.hpp"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "platform/frontend/run_error.hpp"
 #include "platform/frontend/session.hpp"
 #include "platform/prefs/sqlite/sqlite_preference_store.hpp"
+#include "platform/services/display.hpp"
 
 namespace platform {
 namespace {

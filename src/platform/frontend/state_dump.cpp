@@ -11,6 +11,7 @@
 #include "platform/io/write_file.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/time/game_time.hpp"
 #include "platform/ui/buttons.hpp"
 
 namespace platform {

@@ -11,6 +11,7 @@
 #include "game/ads/rewarded_video.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/time/game_time.hpp"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/time/game_time.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/game_harness.hpp"
 

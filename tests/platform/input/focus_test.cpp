@@ -12,6 +12,7 @@
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/engine_harness.hpp"

@@ -8,6 +8,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/frontend/state_dump.hpp"
 #include "platform/frontend/web/web_runner.hpp"
+#include "platform/render/camera.hpp"
 
 namespace {
 

@@ -14,7 +14,9 @@
 #include "platform/frontend/sdl/game_window.hpp"
 #include "platform/frontend/web/page_bridge.hpp"
 #include "platform/frontend/web/page_link_opener.hpp"
+#include "platform/input/input.hpp"
 #include "platform/prefs/web/local_storage.hpp"
+#include "platform/services/display.hpp"
 
 namespace platform {
 namespace {
