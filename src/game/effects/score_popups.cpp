@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "game/state/game_manager.hpp"
-#include "platform/content/field_reader.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/field_reader.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/time/game_time.hpp"
 #include "platform/tween/tweens.hpp"

@@ -3,7 +3,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene_tree.hpp"
-#include "platform/time/scheduler.hpp"
+#include "platform/core/scheduler.hpp"
 
 namespace platform {
 

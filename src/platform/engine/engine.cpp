@@ -5,6 +5,7 @@
 #include "platform/core/behaviour.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/scheduler.hpp"
 #include "platform/engine/engine_config.hpp"
 #include "platform/input/focus.hpp"
 #include "platform/input/input.hpp"
@@ -16,7 +17,6 @@
 #include "platform/services/display.hpp"
 #include "platform/services/link_opener.hpp"
 #include "platform/time/game_time.hpp"
-#include "platform/time/scheduler.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace platform {

@@ -2,6 +2,7 @@
 // (listed on Engine in engine.hpp).
 #include "platform/ads/ad_service.hpp"
 #include "platform/audio/audio_backend.hpp"
+#include "platform/core/scheduler.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/focus.hpp"
 #include "platform/input/input.hpp"
@@ -9,7 +10,6 @@
 #include "platform/physics/physics.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/time/game_time.hpp"
-#include "platform/time/scheduler.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace platform {

@@ -4,11 +4,11 @@
 #include <regex>
 
 #include "platform/audio/audio_source.hpp"
-#include "platform/content/detail/field_reader_impl.hpp"
 #include "platform/content/detail/json_values.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene_tree.hpp"
+#include "platform/engine/detail/field_reader_impl.hpp"
 #include "platform/engine/detail/prefabs.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particle_system.hpp"

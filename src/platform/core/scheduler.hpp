@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/core/ids.hpp"
+#include "platform/core/routine.hpp"
 #include "platform/time/game_time.hpp"
-#include "platform/time/routine.hpp"
 
 namespace platform {
 
