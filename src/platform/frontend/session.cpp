@@ -11,7 +11,7 @@
 #include "platform/core/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/engine_config.hpp"
-#include "platform/frontend/input_driver.hpp"
+#include "platform/engine/input_driver.hpp"
 #include "platform/frontend/run_error.hpp"
 #include "platform/frontend/startup_report.hpp"
 #include "platform/frontend/state_dump.hpp"
