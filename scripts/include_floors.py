@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Measures how the folders of src/ include each other, against the floors of
 cmake/include_floors.cmake: the includes that point up a floor or across one,
-and the loops of folders that include each other. Prints every one it finds
+and the loops of folders (the platform's and the game's) that include each
+other. Prints every one it finds
 and exits 1 when there is any.
 
     scripts/include_floors.py [--root DIR] [--edges]
@@ -23,9 +24,15 @@ def read_floors(table):
 
 
 def folder_of(path):
-    """'platform/render' for platform/render/sdl/x.cpp, 'game' for game/..."""
+    """'platform/render' for platform/render/sdl/x.cpp, 'game/tools' for
+    game/tools/mop.cpp (game/ for a file at the game's top), 'app' for app/..."""
     parts = pathlib.PurePosixPath(path).parts
-    return "/".join(parts[:2]) if parts[0] == "platform" else parts[0]
+    return "/".join(parts[:2]) if parts[0] in ("platform", "game") and len(parts) > 2 else parts[0]
+
+
+def floor_folder(folder):
+    """The folder as the floors name it: the game is one floor."""
+    return "game" if folder.startswith("game") else folder
 
 
 def include_edges(src):
@@ -82,7 +89,8 @@ def main():
             continue
         graph.setdefault(here, set()).add(there)
         counts[(here, there)] = counts.get((here, there), 0) + 1
-        if there in rank and rank.get(here, -1) <= rank[there]:
+        low, high = floor_folder(here), floor_folder(there)
+        if low != high and high in rank and rank.get(low, -1) <= rank[high]:
             up.append(f"{file} includes {target}")
 
     if args.edges:

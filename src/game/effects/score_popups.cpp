@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "game/state/game_manager.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_reader.hpp"
@@ -45,12 +44,6 @@ void set_alpha(platform::GameObject& object, float alpha) {
   }
 }
 }  // namespace
-
-void award_points(platform::Engine& engine, int points, platform::Vec2 where) {
-  GameManager::Instance(engine).ScoreCounter += points;
-  if (auto* popups = engine.object(ScorePopups::kObject).find<ScorePopups>())
-    popups->show(points, where);
-}
 
 void ScorePopups::read_fields(platform::FieldReader& fields) {
   target = fields.object(kTargetField);

@@ -3,11 +3,11 @@
 #include "game/levels/level_controller.hpp"
 
 #include "game/effects/leave_view.hpp"
-#include "game/effects/score_popups.hpp"
 #include "game/levels/level_names.hpp"
 #include "game/levels/level_table.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_access.hpp"
+#include "game/state/scoring.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"

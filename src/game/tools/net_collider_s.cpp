@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/effects/score_popups.hpp"
 #include "game/state/scene_access.hpp"
+#include "game/state/scoring.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
