@@ -12,7 +12,7 @@
 #include "game/levels/level_table.hpp"
 #include "game/tools/mop_drag.hpp"
 #include "game/tools/trash_levels.hpp"
-#include "game/tools/vaccume_drag.hpp"
+#include "game/tools/vacuum_drag.hpp"
 #include "platform/math/number_text.hpp"
 
 namespace game {

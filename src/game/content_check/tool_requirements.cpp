@@ -11,7 +11,7 @@
 #include "game/tools/object_replacement.hpp"
 #include "game/tools/replacement_levels.hpp"
 #include "game/tools/trash_levels.hpp"
-#include "game/tools/vaccume_drag.hpp"
+#include "game/tools/vacuum_drag.hpp"
 
 namespace game {
 

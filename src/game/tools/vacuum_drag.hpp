@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/tools/head_tool.hpp"
-#include "game/tools/vaccume_collider.hpp"
+#include "game/tools/vacuum_collider.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/tools/vaccume_collider.hpp"
+#include "game/tools/vacuum_collider.hpp"
 
 #include "game/state/scene_access.hpp"
 #include "game/tools/scrub.hpp"

@@ -1,4 +1,4 @@
-#include "game/tools/vaccume_drag.hpp"
+#include "game/tools/vacuum_drag.hpp"
 
 #include "game/state/scene_access.hpp"
 #include "platform/engine/engine.hpp"
