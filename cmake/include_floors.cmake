@@ -6,13 +6,13 @@
 # A backend folder (render/sdl/, prefs/sqlite/, ...) is on its folder's floor,
 # and only its own folder, the front ends and the program include it.
 set(POOL_INCLUDE_FLOORS
-  # vectors, colours, rotations, numbers as text
-  "platform/math"
+  # vectors, colours, rotations, numbers as text; the log, ids, the seeded
+  # random source
+  "platform/math platform/base"
   # plumbing that knows nothing of scenes: files, worker threads, the clock's
   # values, JSON values and content errors
   "platform/io platform/tasks platform/time platform/content"
-  # the scene tree: objects, components, behaviours, routines, the scheduler,
-  # ids, the log
+  # the scene tree: objects, components, behaviours, routines, the scheduler
   "platform/core"
   # the services, each on its own
   "platform/physics platform/tween platform/audio platform/ads platform/prefs platform/services"

@@ -10,6 +10,7 @@
 #include "game/game.hpp"
 #include "platform/content/content_error.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/engine_config.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {

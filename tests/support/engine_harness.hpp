@@ -10,8 +10,8 @@
 
 #include "platform/audio/audio_backend.hpp"
 #include "platform/audio/sound_bank.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/behaviour.hpp"
-#include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"

@@ -6,7 +6,7 @@
 #include "game/ads/ad_handler.hpp"
 #include "game/ads/child_safe_ads.hpp"
 #include "platform/ads/ad_service.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_reader.hpp"
 

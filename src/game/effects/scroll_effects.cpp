@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_reader.hpp"

@@ -8,7 +8,7 @@
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_access.hpp"
 #include "game/state/scoring.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_reader.hpp"

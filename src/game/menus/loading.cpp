@@ -5,7 +5,7 @@
 #include "game/ads/mob_ads_network.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_numbers.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_reader.hpp"
 #include "platform/render/camera.hpp"

@@ -2,7 +2,7 @@
 
 #include "game/state/sound_preference.hpp"
 #include "platform/audio/audio_backend.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"

@@ -3,7 +3,7 @@
 #include "game/effects/attention_effects.hpp"
 #include "game/state/scene_access.hpp"
 #include "game/tools/trash_levels.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"

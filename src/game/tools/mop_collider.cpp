@@ -2,7 +2,7 @@
 
 #include "game/state/scene_access.hpp"
 #include "game/tools/scrub.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"

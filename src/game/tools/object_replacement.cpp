@@ -7,7 +7,7 @@
 #include "game/state/scoring.hpp"
 #include "game/tools/drag_motion.hpp"
 #include "game/tools/replacement_levels.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"

@@ -1,6 +1,6 @@
 #include "platform/core/behaviour.hpp"
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene_tree.hpp"
 #include "platform/core/scheduler.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/log.hpp"
 #include "platform/core/behaviour.hpp"
-#include "platform/core/log.hpp"
 #include "platform/core/scene_tree.hpp"
 
 namespace platform {

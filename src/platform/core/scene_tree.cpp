@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/base/log.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/core/log.hpp"
 #include "platform/core/scene_loader.hpp"
 
 namespace platform {

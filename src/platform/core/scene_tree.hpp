@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/ids.hpp"
 #include "platform/core/behaviour_registry.hpp"
-#include "platform/core/ids.hpp"
 #include "platform/core/services.hpp"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/ids.hpp"
+#include "platform/base/ids.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/time/game_time.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "platform/ads/simulated_ad_service.hpp"
 #include "platform/audio/audio_backend.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/behaviour.hpp"
-#include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scheduler.hpp"
 #include "platform/engine/engine_config.hpp"

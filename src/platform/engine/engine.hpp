@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/random.hpp"
+#include "platform/base/random.hpp"
 #include "platform/core/run_singletons.hpp"
 #include "platform/core/scene_tree.hpp"
 #include "platform/engine/scene_file.hpp"

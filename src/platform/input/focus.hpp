@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/ids.hpp"
+#include "platform/base/ids.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/focus_ring.hpp"
 #include "platform/ui/tap_target.hpp"

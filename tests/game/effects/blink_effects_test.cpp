@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "platform/base/random.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/random.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/time/game_time.hpp"
 #include "support/game_harness.hpp"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/engine_config.hpp"

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <optional>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/frontend/sdl/free_memory.hpp"
 #include "platform/frontend/sdl/sdl_event_translator.hpp"
