@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "game/state/scene_numbers.hpp"
-#include "platform/math/vec.hpp"
 
 namespace platform {
 class GameObject;
@@ -24,9 +23,10 @@ struct OpenRect {
   }
 };
 
-/// A point in world units (or local to a parent where said): the platform's
-/// one point type.
-using Point2 = platform::Vec2;
+struct Point2 {
+  float x;
+  float y;
+};
 
 /// One level's trash: how its pieces are named and tagged, where the bin
 /// accepts them, and the controller operation that drops them in. The names,
