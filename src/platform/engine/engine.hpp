@@ -9,27 +9,13 @@
 #include "platform/base/random.hpp"
 #include "platform/core/run_singletons.hpp"
 #include "platform/core/scene_tree.hpp"
+#include "platform/core/services.hpp"  // declares every service the engine holds
 #include "platform/engine/scene_file.hpp"
 
 namespace platform {
 
-class AdService;
-class AudioBackend;
-class Camera;
-class Display;
-class Focus;
-class Input;
-class LinkOpener;
-class Log;
-class ParticleSimulation;
-class Physics;
-class PointerRouter;
-class PreferenceStore;
-class Scheduler;
-class Tweens;
 struct EngineConfig;
 struct EngineServices;
-struct GameTime;
 struct InputEvent;
 
 /// Writes the fields of one part of the game's state for a dump.
