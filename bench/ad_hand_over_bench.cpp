@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/ads/simulated_ad_service.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 
 namespace {
 

@@ -12,7 +12,8 @@
 #include "game/game.hpp"
 #include "platform/audio/audio_backend.hpp"
 #include "platform/audio/sound_bank.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/engine_config.hpp"
 
 namespace bench {
 

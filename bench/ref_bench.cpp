@@ -6,9 +6,10 @@
 
 #include <string>
 
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/ref.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/engine_config.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 

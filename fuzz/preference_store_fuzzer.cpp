@@ -8,7 +8,7 @@
 
 #include "fuzz/fuzz_input.hpp"
 #include "game/state/preference_keys.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/prefs/sqlite/sqlite_preference_store.hpp"
 #include "support/scratch_folder.hpp"
 

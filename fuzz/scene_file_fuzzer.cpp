@@ -9,7 +9,8 @@
 #include "fuzz/fuzz_input.hpp"
 #include "game/game.hpp"
 #include "platform/content/content_error.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/engine_config.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {

@@ -4,8 +4,9 @@
 #include "game/levels/level_names.hpp"
 #include "game/levels/level_table.hpp"
 #include "game/state/scene_numbers.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/time/game_time.hpp"
 #include "platform/ui/buttons.hpp"
 
 namespace monkey {

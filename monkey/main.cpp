@@ -16,8 +16,9 @@
 #include "game/state/scene_numbers.hpp"
 #include "monkey/level_watch.hpp"
 #include "monkey/monkey_player.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/frontend/session.hpp"
+#include "platform/services/display.hpp"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "game/autoplay/scene_view.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/ui/buttons.hpp"
 
 namespace monkey {

@@ -4,7 +4,7 @@
 #include <deque>
 #include <random>
 
-#include "platform/frontend/input_driver.hpp"
+#include "platform/engine/input_driver.hpp"
 #include "platform/input/input.hpp"
 #include "platform/math/vec.hpp"
 

@@ -7,7 +7,7 @@
 #include "game/state/game_manager.hpp"
 #include "game/state/preference_keys.hpp"
 #include "game/state/sound_preference.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 

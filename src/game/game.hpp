@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/frontend/headless_runner.hpp"
+#include "platform/engine/game_hooks.hpp"
 
 namespace platform {
 class Engine;

@@ -37,8 +37,8 @@
 #include "game/tools/net_drag.hpp"
 #include "game/tools/object_replacement.hpp"
 #include "game/tools/place_outline.hpp"
-#include "game/tools/vaccume_collider.hpp"
-#include "game/tools/vaccume_drag.hpp"
+#include "game/tools/vacuum_collider.hpp"
+#include "game/tools/vacuum_drag.hpp"
 #include "platform/core/behaviour_registry.hpp"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/prefs/sqlite/sqlite_preference_store.hpp"
 #include "support/program_run.hpp"
 #include "support/scratch_folder.hpp"

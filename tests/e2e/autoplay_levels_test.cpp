@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/prefs/sqlite/sqlite_preference_store.hpp"
 #include "support/program_run.hpp"
 #include "support/scratch_folder.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/game.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "support/game_harness.hpp"
 #include "support/scoped_environment.hpp"
 

@@ -9,6 +9,7 @@
 
 #include "game/levels/level_controller.hpp"
 #include "game/levels/level_play.hpp"
+#include "platform/time/game_time.hpp"
 
 namespace {
 

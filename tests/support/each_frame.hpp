@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/core/behaviour.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace test {
 

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "platform/core/object.hpp"
+#include "platform/engine/engine_config.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/camera.hpp"
 
 namespace test {
 

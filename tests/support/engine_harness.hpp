@@ -10,10 +10,11 @@
 
 #include "platform/audio/audio_backend.hpp"
 #include "platform/audio/sound_bank.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/behaviour.hpp"
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/input/input.hpp"
 #include "platform/prefs/preference_store.hpp"
 
 namespace test {

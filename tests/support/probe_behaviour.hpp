@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/content/field_reader.hpp"
 #include "platform/core/behaviour.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/field_reader.hpp"
 #include "platform/physics/collider.hpp"
 
 namespace test {

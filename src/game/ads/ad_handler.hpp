@@ -5,8 +5,8 @@
 #include "platform/ads/ad_service.hpp"
 #include "platform/ads/ad_types.hpp"
 #include "platform/core/behaviour.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/ref.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "game/ads/child_safe_ads.hpp"
 #include "game/state/store_link.hpp"
 #include "platform/ads/ad_service.hpp"
-#include "platform/content/field_reader.hpp"
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/field_reader.hpp"
 #include "platform/services/link_opener.hpp"
 
 namespace game {

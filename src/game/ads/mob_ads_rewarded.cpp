@@ -5,8 +5,8 @@
 #include "game/ads/ad_handler.hpp"
 #include "game/ads/mob_ads_network.hpp"
 #include "platform/ads/ad_service.hpp"
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 

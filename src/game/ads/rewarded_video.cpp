@@ -6,9 +6,9 @@
 #include "game/ads/ad_handler.hpp"
 #include "game/ads/child_safe_ads.hpp"
 #include "platform/ads/ad_service.hpp"
-#include "platform/content/field_reader.hpp"
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/field_reader.hpp"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/autoplay/pace.hpp"
 #include "game/autoplay/plans.hpp"
 #include "game/autoplay/scene_view.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/autoplay/gesture.hpp"
-#include "platform/frontend/input_driver.hpp"
+#include "platform/engine/input_driver.hpp"
 
 namespace platform {
 class GameObject;

@@ -1,6 +1,7 @@
 #include "game/autoplay/gesture.hpp"
 
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/render/camera.hpp"
 
 namespace game {
 

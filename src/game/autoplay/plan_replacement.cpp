@@ -1,8 +1,8 @@
 #include "game/autoplay/pace.hpp"
 #include "game/autoplay/plans.hpp"
 #include "game/autoplay/scene_view.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 

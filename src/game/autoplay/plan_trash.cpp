@@ -2,8 +2,8 @@
 #include "game/autoplay/plans.hpp"
 #include "game/autoplay/scene_view.hpp"
 #include "game/tools/trash_levels.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 

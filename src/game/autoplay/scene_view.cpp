@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"

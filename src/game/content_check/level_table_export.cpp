@@ -12,7 +12,7 @@
 #include "game/levels/level_table.hpp"
 #include "game/tools/mop_drag.hpp"
 #include "game/tools/trash_levels.hpp"
-#include "game/tools/vaccume_drag.hpp"
+#include "game/tools/vacuum_drag.hpp"
 #include "platform/math/number_text.hpp"
 
 namespace game {
@@ -94,7 +94,7 @@ std::string arrows(const LevelData& data) {
        variant_of<MopTool>(data.level, data.scene.mop_drag)->spots()) {
     spots.push_back(text(spot.arrow));
   }
-  const auto vacuum = variant_of<VaccumeTool>(data.level, data.scene.vacuum_drag);
+  const auto vacuum = variant_of<VacuumTool>(data.level, data.scene.vacuum_drag);
   return Object()
       .add("spots", list(spots))
       .add("net", text(data.scene.net_arrow))

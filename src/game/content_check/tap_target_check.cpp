@@ -3,8 +3,8 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/ui/tap_target.hpp"

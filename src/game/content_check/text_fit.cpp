@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "game/content_check/text_areas.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/render/text_ink_box.hpp"

@@ -11,7 +11,7 @@
 #include "game/tools/object_replacement.hpp"
 #include "game/tools/replacement_levels.hpp"
 #include "game/tools/trash_levels.hpp"
-#include "game/tools/vaccume_drag.hpp"
+#include "game/tools/vacuum_drag.hpp"
 
 namespace game {
 
@@ -80,7 +80,7 @@ void vacuum_needs(ToolNeeds& needs, const LevelScene& scene) {
   needs.add("click", K::Audio);
   needs.add("VaccumeSound", K::Audio);
   needs.add("Arrow4", K::Sprite);
-  if (auto vacuum = tool_variant<VaccumeTool>(scene.vacuum_drag)) {
+  if (auto vacuum = tool_variant<VacuumTool>(scene.vacuum_drag)) {
     needs.add(vacuum->arrows().tool, K::Sprite);
     needs.add(vacuum->arrows().mud, K::Sprite);
   }

@@ -1,7 +1,7 @@
 #include "game/effects/attention_effects.hpp"
 
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/effects/blink_effects.hpp"
 
-#include "platform/content/field_reader.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/field_reader.hpp"
 #include "platform/render/sprite.hpp"
 
 namespace game {

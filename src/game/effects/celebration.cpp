@@ -1,8 +1,8 @@
 #include "game/effects/celebration.hpp"
 
 #include "platform/audio/audio_source.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particle_system.hpp"
 

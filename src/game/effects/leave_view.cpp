@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
 

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/camera.hpp"
 
 namespace game {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "game/state/game_manager.hpp"
-#include "platform/content/field_reader.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/field_reader.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/time/game_time.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace game {
@@ -44,12 +44,6 @@ void set_alpha(platform::GameObject& object, float alpha) {
   }
 }
 }  // namespace
-
-void award_points(platform::Engine& engine, int points, platform::Vec2 where) {
-  GameManager::Instance(engine).ScoreCounter += points;
-  if (auto* popups = engine.object(ScorePopups::kObject).find<ScorePopups>())
-    popups->show(points, where);
-}
 
 void ScorePopups::read_fields(platform::FieldReader& fields) {
   target = fields.object(kTargetField);

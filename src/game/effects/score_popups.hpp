@@ -7,21 +7,13 @@
 #include "platform/core/ref.hpp"
 #include "platform/math/vec.hpp"
 
-namespace platform {
-class Engine;
-}
-
 namespace game {
-
-/// Adds `points` to the level's score (ScoreCounter) and shows them where they
-/// were won: a "+10" badge rises from `where` and flies to the score panel.
-/// The score itself changes at once, exactly as without the badge.
-void award_points(platform::Engine& engine, int points, platform::Vec2 where);
 
 /// The badges that show points where they are won. Its children are the
 /// badges (a picture with a text child), reused in turn; each rises for a
 /// moment over the place, then flies to `target` (the score's text) and
-/// fades there, and the score panel gives a little bump.
+/// fades there, and the score panel gives a little bump. Only shows: the
+/// score itself is the scoring rule's (state/scoring.hpp).
 class ScorePopups : public platform::Behaviour {
  public:
   /// The level scene's object that carries the badges.

@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/content/field_reader.hpp"
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/field_reader.hpp"
 #include "platform/math/number_text.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/time/game_time.hpp"
 
 namespace game {
 

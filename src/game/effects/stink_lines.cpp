@@ -3,10 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/time/game_time.hpp"
 
 namespace game {
 

@@ -4,9 +4,10 @@
 #include <numbers>
 #include <string_view>
 
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/time/game_time.hpp"
 #include "platform/ui/buttons.hpp"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/content/field_reader.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/field_reader.hpp"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/ref.hpp"
-#include "platform/time/routine.hpp"
+#include "platform/core/routine.hpp"
 
 namespace game {
 

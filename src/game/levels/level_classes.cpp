@@ -4,8 +4,8 @@
 
 #include "game/levels/levels.hpp"
 #include "platform/core/behaviour_registry.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "game/levels/level_controller.hpp"
 #include "game/levels/level_names.hpp"
 #include "game/state/scene_access.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"
 

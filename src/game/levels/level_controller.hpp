@@ -6,8 +6,8 @@
 #include "game/levels/stage.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/ref.hpp"
+#include "platform/core/routine.hpp"
 #include "platform/math/vec.hpp"
-#include "platform/time/routine.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace platform {

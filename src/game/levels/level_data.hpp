@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/state/game_manager.hpp"
+#include "platform/math/vec.hpp"
 #include "platform/tween/ease.hpp"
 
 namespace game {
@@ -22,11 +23,9 @@ inline constexpr int kAward = 10;
 /// Swaying decorations and water turn at this many degrees per second.
 inline constexpr float kSwaySpeed = 1.99f;
 
-/// A point in the level's world coordinates (or local to a parent where said).
-struct Point {
-  float x = 0;
-  float y = 0;
-};
+/// A point in the level's world coordinates (or local to a parent where said):
+/// the platform's one point type.
+using Point = platform::Vec2;
 
 /// A move of a scene object to a world point.
 struct Move {

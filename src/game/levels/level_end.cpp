@@ -6,9 +6,9 @@
 #include "game/state/app_constants.hpp"
 #include "game/state/scene_access.hpp"
 #include "game/state/store_link.hpp"
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/services/link_opener.hpp"
 #include "platform/tween/tweens.hpp"
 

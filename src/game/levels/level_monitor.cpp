@@ -11,9 +11,10 @@
 #include "game/levels/level_table.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_access.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/services/display.hpp"
 
 namespace game {
 

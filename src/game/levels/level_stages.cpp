@@ -8,9 +8,9 @@
 #include "game/levels/level_table.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_access.hpp"
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace game {

@@ -5,9 +5,12 @@
 #include "game/state/app_constants.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_numbers.hpp"
-#include "platform/content/field_reader.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/field_reader.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/services/display.hpp"
 #include "platform/ui/buttons.hpp"
 
 namespace game {

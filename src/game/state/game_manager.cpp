@@ -1,6 +1,6 @@
 #include "game/state/game_manager.hpp"
 
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 

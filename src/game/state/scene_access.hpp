@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/math/color.hpp"
 #include "platform/math/vec.hpp"
 

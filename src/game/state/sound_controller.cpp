@@ -1,7 +1,7 @@
 #include "game/state/sound_controller.hpp"
 
 #include "game/state/scene_access.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/state/sound_preference.hpp"
 
 #include "platform/audio/audio_backend.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/prefs/preference_store.hpp"
 
 namespace game {

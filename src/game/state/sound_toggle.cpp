@@ -2,9 +2,9 @@
 
 #include "game/state/sound_preference.hpp"
 #include "platform/audio/audio_backend.hpp"
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"
 
 namespace game {

@@ -1,7 +1,8 @@
 #include "game/tools/drag.hpp"
 
 #include "game/tools/drag_motion.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/services/display.hpp"
 
 namespace game {
 

@@ -1,7 +1,9 @@
 #include "game/tools/drag_motion.hpp"
 
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/camera.hpp"
 
 namespace game {
 

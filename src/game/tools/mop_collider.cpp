@@ -2,9 +2,9 @@
 
 #include "game/state/scene_access.hpp"
 #include "game/tools/scrub.hpp"
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/state/scene_access.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 

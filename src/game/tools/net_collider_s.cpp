@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "game/effects/score_popups.hpp"
 #include "game/state/scene_access.hpp"
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
+#include "game/state/scoring.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"

@@ -1,7 +1,7 @@
 #include "game/tools/net_drag.hpp"
 
 #include "game/state/scene_access.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 

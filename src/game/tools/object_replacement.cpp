@@ -1,16 +1,17 @@
 #include "game/tools/object_replacement.hpp"
 
-#include "game/effects/score_popups.hpp"
 #include "game/levels/level_controller.hpp"
 #include "game/levels/level_table.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_access.hpp"
+#include "game/state/scoring.hpp"
 #include "game/tools/drag_motion.hpp"
 #include "game/tools/replacement_levels.hpp"
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/services/display.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace game {

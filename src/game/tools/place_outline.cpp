@@ -5,9 +5,10 @@
 #include <string>
 
 #include "game/tools/object_replacement.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/time/game_time.hpp"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/tools/scrub.hpp"
 
 #include "game/state/scene_access.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
 

@@ -2,9 +2,10 @@
 
 #include "game/state/scene_access.hpp"
 #include "game/tools/drag_motion.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/services/display.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace game {

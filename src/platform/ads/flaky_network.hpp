@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/core/random.hpp"
+#include "platform/base/random.hpp"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/ads/simulated_ad_service.hpp"
 
 #include "platform/ads/ad_description.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 
 namespace platform {
 

@@ -18,8 +18,6 @@ class PeakLimiter {
 
   /// Takes one sample in and gives the sample from one look-ahead ago, limited.
   [[nodiscard]] double process(double sample);
-  /// Samples of delay between a sample going in and coming out.
-  [[nodiscard]] std::size_t latency() const { return window_; }
 
  private:
   double ceiling_;

@@ -1,9 +1,9 @@
 #include "platform/core/behaviour.hpp"
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene_tree.hpp"
-#include "platform/time/scheduler.hpp"
+#include "platform/core/scheduler.hpp"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/operation_table.hpp"
+#include "platform/core/routine.hpp"
 #include "platform/math/vec.hpp"
-#include "platform/time/routine.hpp"
 
 namespace platform {
 

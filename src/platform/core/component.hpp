@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/core/ids.hpp"
+#include "platform/base/ids.hpp"
 
 namespace platform {
 

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/base/log.hpp"
 #include "platform/core/behaviour.hpp"
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
+#include "platform/core/scene_tree.hpp"
 
 namespace platform {
-
-Engine& Component::engine() const {
-  return owner_->engine();
-}
 
 SceneTree& Component::tree() const {
   return owner_->tree();
@@ -27,12 +23,6 @@ GameObject::~GameObject() = default;
 
 ObjectId GameObject::id() const {
   return state_->id;
-}
-
-// Every scene tree is the base of an engine (SceneTree's constructor is
-// protected and Engine is its only heir).
-Engine& GameObject::engine() const {
-  return static_cast<Engine&>(state_->tree);
 }
 
 SceneTree& GameObject::tree() const {

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/ids.hpp"
 #include "platform/core/component.hpp"
-#include "platform/core/ids.hpp"
 #include "platform/core/object.hpp"
 #include "platform/math/vec.hpp"
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/ids.hpp"
 #include "platform/core/component.hpp"
-#include "platform/core/ids.hpp"
 #include "platform/math/quat.hpp"
 #include "platform/math/vec.hpp"
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/base/ids.hpp"
 #include "platform/core/component.hpp"
-#include "platform/core/ids.hpp"
 
 namespace platform {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/content/scene_file.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/core/log.hpp"
+#include "platform/core/scene_loader.hpp"
 
 namespace platform {
 
@@ -260,7 +260,14 @@ void SceneTree::load_scene_now(int number) {
   on_scene_unload();
   unload_scene();
   scene_ = number;
-  load_scene_file(*this, scene_file_path(content_dir_, number));
+  hold_creation_steps();
+  try {
+    loader_->load(*this, number);
+  } catch (...) {
+    release_creation_steps(false);  // a broken scene never runs
+    throw;
+  }
+  release_creation_steps();
 }
 
 void SceneTree::run_scene_change() {

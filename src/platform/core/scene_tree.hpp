@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/ids.hpp"
 #include "platform/core/behaviour_registry.hpp"
-#include "platform/core/ids.hpp"
 #include "platform/core/services.hpp"
 
 namespace platform {
@@ -20,11 +20,13 @@ namespace platform {
 class Behaviour;
 class Component;
 class GameObject;
+class SceneLoader;
 
 /// The objects of the loaded scenes and their components: creation, lookup
-/// by name and id, removal at the end of the frame, and loading scenes from
-/// content. It hands its components the engine's services but runs no frame
-/// itself; the Engine, which is a SceneTree, does that.
+/// by name and id, removal at the end of the frame, and scene changes (the
+/// scene's objects are made by the loader the engine installs). It hands its
+/// components the engine's services but runs no frame itself; the Engine,
+/// which is a SceneTree, does that.
 ///
 /// Hazard: pointers to objects and components are valid until the end of the
 /// frame in which they are destroyed. Anything that may outlive its target
@@ -84,6 +86,8 @@ class SceneTree {
   explicit SceneTree(std::filesystem::path content_dir);
   ~SceneTree();
   void set_services(const Services& services) { services_ = &services; }
+  /// What makes a scene's objects on each load; set by the engine before any load.
+  void set_scene_loader(SceneLoader& loader) { loader_ = &loader; }
   /// Runs before a scene's objects are replaced, for the services to forget it.
   virtual void on_scene_unload() {}
 
@@ -101,7 +105,6 @@ class SceneTree {
  private:
   friend class Behaviour;
   friend class GameObject;
-  friend void load_scene_file(SceneTree& tree, const std::filesystem::path& file);
 
   void register_component(Component& component, std::type_index type);
   void unregister_component(Component& component);
@@ -121,6 +124,7 @@ class SceneTree {
 
   std::filesystem::path content_dir_;
   const Services* services_ = nullptr;
+  SceneLoader* loader_ = nullptr;
   BehaviourRegistry registry_;
 
   ObjectId next_object_id_ = 1;

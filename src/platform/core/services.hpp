@@ -10,6 +10,7 @@ class AudioBackend;
 class Camera;
 class Display;
 class Focus;
+class FocusRing;
 class Input;
 class LinkOpener;
 class Log;
@@ -38,6 +39,8 @@ struct Services {
   Physics& physics;
   PointerRouter& pointer;
   Focus& focus;
+  /// The same focus as drawing sees it: where its ring goes.
+  const FocusRing& focus_ring;
   ParticleSimulation& particles;
   Input& input;
   Camera& camera;

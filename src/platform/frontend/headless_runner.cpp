@@ -1,9 +1,10 @@
 #include "platform/frontend/headless_runner.hpp"
 
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/frontend/run_error.hpp"
 #include "platform/frontend/session.hpp"
 #include "platform/prefs/sqlite/sqlite_preference_store.hpp"
+#include "platform/services/display.hpp"
 
 namespace platform {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/frontend/headless_runner.hpp"
 #include "platform/frontend/run_options.hpp"
 

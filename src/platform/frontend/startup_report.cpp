@@ -14,10 +14,6 @@ double milliseconds(StartupReport::Clock::duration d) {
 
 }  // namespace
 
-StartupReport::Clock::time_point StartupReport::process_start() {
-  return kProcessStart;
-}
-
 void StartupReport::mark(std::string what) {
   steps_.push_back({std::move(what), Clock::now()});
 }

@@ -14,10 +14,6 @@ class StartupReport {
  public:
   using Clock = std::chrono::steady_clock;
 
-  /// When the process began: the platform's first static initialisation,
-  /// before main() (only the dynamic loader's work comes earlier).
-  static Clock::time_point process_start();
-
   /// Notes that the step `what` ended now; it took the time since the last mark.
   void mark(std::string what);
   /// "startup: N ms from process start to the first presented frame", then

@@ -3,14 +3,15 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/log.hpp"
 #include "platform/core/behaviour.hpp"
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/input/focus.hpp"
 #include "platform/io/write_file.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/time/game_time.hpp"
 #include "platform/ui/buttons.hpp"
 
 namespace platform {

@@ -4,8 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/ids.hpp"
+#include "platform/base/ids.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/focus_ring.hpp"
 #include "platform/ui/tap_target.hpp"
 
 namespace platform {
@@ -35,7 +36,7 @@ class SceneTree;
 /// again lifts it to where it came from for one frame and brings it back, so
 /// each press is one fresh arrival. Space on the place it came from puts it
 /// down.
-class Focus {
+class Focus final : public FocusRing {
  public:
   using Deliver = std::function<void(const InputEvent&)>;
 
@@ -62,7 +63,7 @@ class Focus {
   /// on Space, or none.
   [[nodiscard]] std::optional<Vec2> offered_place() const;
   /// Where the focus ring goes this frame (the focused object's hit area).
-  [[nodiscard]] std::optional<HitArea> ring() const;
+  [[nodiscard]] std::optional<HitArea> ring() const override;
   /// The objects the focus can move to now, in reading order.
   [[nodiscard]] std::vector<GameObject*> targets() const;
 

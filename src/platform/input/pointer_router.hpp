@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/ids.hpp"
+#include "platform/base/ids.hpp"
 #include "platform/input/input.hpp"
 #include "platform/math/vec.hpp"
 

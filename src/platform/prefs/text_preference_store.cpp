@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 
 namespace platform {
 namespace {

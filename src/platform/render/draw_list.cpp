@@ -6,8 +6,8 @@
 #include "platform/core/object.hpp"
 #include "platform/core/scene_tree.hpp"
 #include "platform/core/services.hpp"
-#include "platform/input/focus.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/focus_ring.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/ui/buttons.hpp"
 
@@ -269,7 +269,7 @@ void build_draw_list(SceneTree& tree, std::vector<DrawItem>& items) {
   tree.for_each_object([&builder](GameObject& object) {
     if (!object.removed() && object.active_in_hierarchy()) builder.add_object(object);
   });
-  if (const auto ring = tree.services().focus.ring()) builder.add_focus_ring(*ring);
+  if (const auto ring = tree.services().focus_ring.ring()) builder.add_focus_ring(*ring);
   builder.sort();
 }
 

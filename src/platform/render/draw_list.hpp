@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/ids.hpp"
+#include "platform/base/ids.hpp"
 #include "platform/math/color.hpp"
 #include "platform/math/vec.hpp"
 #include "platform/render/sprite.hpp"

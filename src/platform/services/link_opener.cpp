@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 
 extern char** environ;
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/ids.hpp"
+#include "platform/base/ids.hpp"
 #include "platform/tween/ease.hpp"
 
 namespace platform {

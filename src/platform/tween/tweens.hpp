@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/ids.hpp"
+#include "platform/base/ids.hpp"
 #include "platform/math/vec.hpp"
 #include "platform/tween/tween_request.hpp"
 

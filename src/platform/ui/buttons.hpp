@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/ids.hpp"
 #include "platform/core/component.hpp"
-#include "platform/core/ids.hpp"
 
 namespace platform {
 

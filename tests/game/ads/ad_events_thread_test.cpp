@@ -8,7 +8,7 @@
 
 #include "game/ads/mob_ads_network.hpp"
 #include "platform/ads/simulated_ad_service.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

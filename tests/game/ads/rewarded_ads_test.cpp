@@ -9,8 +9,9 @@
 #include "ad_play.hpp"
 #include "game/ads/ads_calling_demo.hpp"
 #include "game/ads/rewarded_video.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/time/game_time.hpp"
 
 namespace {
 

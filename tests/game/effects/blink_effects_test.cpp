@@ -4,9 +4,10 @@
 
 #include <cmath>
 
+#include "platform/base/random.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/random.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/time/game_time.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "game/effects/score_popups.hpp"
 #include "game/levels/level_names.hpp"
 #include "game/levels/level_play.hpp"
+#include "game/state/scoring.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/particle_system.hpp"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/object.hpp"
+#include "platform/render/camera.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

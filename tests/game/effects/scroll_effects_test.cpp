@@ -8,6 +8,7 @@
 #include "platform/core/object.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/time/game_time.hpp"
 #include "support/game_harness.hpp"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/time/game_time.hpp"
 
 namespace {
 

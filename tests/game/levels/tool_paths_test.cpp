@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "level_play.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/tween/tweens.hpp"
 #include "support/each_frame.hpp"
 

@@ -10,6 +10,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/services/display.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/game_harness.hpp"
 

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/game_harness.hpp"
 

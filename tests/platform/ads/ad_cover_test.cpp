@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/ads/simulated_ad_service.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/engine_config.hpp"
+#include "platform/input/input.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/sdl/software_canvas.hpp"
 #include "support/fixtures.hpp"
 #include "support/probe_behaviour.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 
 namespace platform {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/audio/game_sounds.hpp"
 #include "platform/audio/sound_bank.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 
 namespace platform {
 namespace {

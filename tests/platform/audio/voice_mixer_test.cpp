@@ -12,7 +12,7 @@
 
 #include "platform/audio/offline_audio.hpp"
 #include "platform/audio/sound_bank.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "support/scratch_folder.hpp"
 #include "support/wav_sound.hpp"
 

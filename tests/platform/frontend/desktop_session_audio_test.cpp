@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/audio/audio_backend.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/frontend/sdl/desktop_runner.hpp"
 #include "platform/frontend/session.hpp"
 #include "support/engine_harness.hpp"

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/engine_harness.hpp"

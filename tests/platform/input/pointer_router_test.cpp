@@ -4,6 +4,7 @@
 
 #include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/sprite.hpp"
 #include "support/engine_harness.hpp"
 #include "support/probe_behaviour.hpp"

@@ -8,6 +8,7 @@
 #include "platform/core/object.hpp"
 #include "platform/frontend/state_dump.hpp"
 #include "platform/input/input_script.hpp"
+#include "platform/render/camera.hpp"
 #include "support/engine_harness.hpp"
 #include "support/fixtures.hpp"
 #include "support/scratch_folder.hpp"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 
 namespace platform {
 namespace {

@@ -8,10 +8,12 @@
 #include <sstream>
 #include <string>
 
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
-#include "platform/frontend/letterbox.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/engine_config.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/letterbox.hpp"
 #include "platform/render/sdl/font_lookup.hpp"
 #include "platform/render/sdl/software_canvas.hpp"
 #include "platform/render/settled_sizes.hpp"

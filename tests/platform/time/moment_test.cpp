@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/time/scheduler.hpp"
+#include "platform/core/scheduler.hpp"
 #include "platform/tween/tweens.hpp"
 #include "support/engine_harness.hpp"
 #include "support/probe_behaviour.hpp"

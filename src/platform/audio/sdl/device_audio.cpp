@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/audio/sdl/device_audio.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/frontend/run_error.hpp"
 #include "platform/frontend/sdl/game_window.hpp"
 #include "platform/io/user_folders.hpp"

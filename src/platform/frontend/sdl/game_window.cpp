@@ -6,17 +6,19 @@
 #include <iostream>
 #include <optional>
 
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
-#include "platform/frontend/letterbox.hpp"
+#include "platform/base/log.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/frontend/sdl/free_memory.hpp"
 #include "platform/frontend/sdl/sdl_event_translator.hpp"
 #include "platform/frontend/startup_report.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/letterbox.hpp"
 #include "platform/render/sdl/picture_cache.hpp"
 #include "platform/render/sdl/picture_prefetch.hpp"
 #include "platform/render/sdl/renderer.hpp"
 #include "platform/render/sdl/sdl_color.hpp"
 #include "platform/render/sdl/sdl_handles.hpp"
+#include "platform/services/display.hpp"
 
 namespace platform {
 namespace {

@@ -4,10 +4,11 @@
 
 #include <string>
 
-#include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/frontend/state_dump.hpp"
 #include "platform/frontend/web/web_runner.hpp"
+#include "platform/render/camera.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/frontend/web/page_bridge.hpp"
 
 namespace platform {

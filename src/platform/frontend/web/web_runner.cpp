@@ -10,11 +10,13 @@
 
 #include "platform/audio/sdl/device_audio.hpp"
 #include "platform/content/content_error.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/frontend/sdl/game_window.hpp"
 #include "platform/frontend/web/page_bridge.hpp"
 #include "platform/frontend/web/page_link_opener.hpp"
+#include "platform/input/input.hpp"
 #include "platform/prefs/web/local_storage.hpp"
+#include "platform/services/display.hpp"
 
 namespace platform {
 namespace {

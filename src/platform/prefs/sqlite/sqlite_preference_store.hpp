@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/prefs/sqlite/preference_table.hpp"
 #include "platform/prefs/sqlite/sqlite_database.hpp"

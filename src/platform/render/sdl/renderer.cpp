@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ads/ad_service.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/scene_tree.hpp"
 #include "platform/render/draw_list.hpp"
 #include "platform/render/sdl/image_cache.hpp"

@@ -1,6 +1,6 @@
 #include "platform/render/sdl/screenshot.hpp"
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/scene_tree.hpp"
 #include "platform/render/sdl/frame_image.hpp"
 #include "platform/render/sdl/software_canvas.hpp"

@@ -1,8 +1,8 @@
 #include "platform/render/sdl/software_canvas.hpp"
 
 #include "platform/core/scene_tree.hpp"
-#include "platform/frontend/letterbox.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/letterbox.hpp"
 #include "platform/render/sdl/renderer.hpp"
 #include "platform/render/sdl/sdl_color.hpp"
 #include "platform/render/sdl/surface_pixels.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/render/sdl/font_lookup.hpp"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/frontend/letterbox.hpp"
+#include "platform/render/letterbox.hpp"
 
 #include <algorithm>
 #include <cmath>

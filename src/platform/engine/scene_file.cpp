@@ -1,15 +1,15 @@
-#include "platform/content/scene_file.hpp"
+#include "platform/engine/scene_file.hpp"
 
 #include <algorithm>
 #include <regex>
 
 #include "platform/audio/audio_source.hpp"
-#include "platform/content/detail/field_reader_impl.hpp"
 #include "platform/content/detail/json_values.hpp"
-#include "platform/content/detail/prefabs.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene_tree.hpp"
+#include "platform/engine/detail/field_reader_impl.hpp"
+#include "platform/engine/detail/prefabs.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite.hpp"
@@ -338,16 +338,9 @@ std::filesystem::path scene_file_path(const std::filesystem::path& content_dir, 
   return matches.front();
 }
 
-void load_scene_file(SceneTree& tree, const std::filesystem::path& file) {
-  const json scene = content::read_json_file(file.string());
-  tree.hold_creation_steps();
-  try {
-    SceneBuilder(tree, file.string()).build(scene);
-  } catch (...) {
-    tree.release_creation_steps(false);  // a broken scene never runs
-    throw;
-  }
-  tree.release_creation_steps();
+void SceneFileLoader::load(SceneTree& tree, int number) {
+  const std::string file = scene_file_path(tree.content_dir(), number).string();
+  SceneBuilder(tree, file).build(content::read_json_file(file));
 }
 
 }  // namespace platform

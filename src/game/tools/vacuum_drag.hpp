@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/tools/head_tool.hpp"
-#include "game/tools/vaccume_collider.hpp"
+#include "game/tools/vacuum_collider.hpp"
 
 namespace game {
 
 /// Which arrows a level's vacuum uses, and how the mud arrow follows the mud.
-struct VaccumeArrows {
+struct VacuumArrows {
   const char* tool;  ///< points at the vacuum; hidden while it is held
   const char* mud;   ///< points at the mud while mud is left
   /// Levels 5 to 10: once the mud is gone the press leaves the mud arrow as
@@ -16,12 +16,12 @@ struct VaccumeArrows {
 
 /// The vacuum behaviour: moves "Vaccume", hums while it is held and points at
 /// the mud. The fading is done by the head trigger VaccumeCollider.
-class VaccumeTool : public HeadTool {
+class VacuumTool : public HeadTool {
  public:
-  explicit VaccumeTool(VaccumeArrows arrows)
+  explicit VacuumTool(VacuumArrows arrows)
       : HeadTool(VaccumeCollider::kHeadName, VaccumeCollider::works_on), arrows_(arrows) {}
 
-  [[nodiscard]] const VaccumeArrows& arrows() const { return arrows_; }
+  [[nodiscard]] const VacuumArrows& arrows() const { return arrows_; }
 
   void on_pointer_down() override;
   void on_pointer_drag() override;
@@ -33,33 +33,33 @@ class VaccumeTool : public HeadTool {
  private:
   enum class Moment { Press, DragStep };
   void apply_mud_arrow(Moment moment);
-  VaccumeArrows arrows_;
+  VacuumArrows arrows_;
 };
 
-inline constexpr VaccumeArrows kVaccumeLevel1{"Arrow5", "Arrow4", false};
-inline constexpr VaccumeArrows kVaccumeLevels2To3{"Arrow4", "Arrow5", false};
-inline constexpr VaccumeArrows kVaccumeLevel4{"Arrow5", "Arrow6", false};
-inline constexpr VaccumeArrows kVaccumeLevels5To10{"Arrow5", "Arrow6", true};
+inline constexpr VacuumArrows kVacuumLevel1{"Arrow5", "Arrow4", false};
+inline constexpr VacuumArrows kVacuumLevels2To3{"Arrow4", "Arrow5", false};
+inline constexpr VacuumArrows kVacuumLevel4{"Arrow5", "Arrow6", false};
+inline constexpr VacuumArrows kVacuumLevels5To10{"Arrow5", "Arrow6", true};
 
-class VaccumeDrag : public VaccumeTool {
+class VaccumeDrag : public VacuumTool {
  public:
-  VaccumeDrag() : VaccumeTool(kVaccumeLevel1) {}
+  VaccumeDrag() : VacuumTool(kVacuumLevel1) {}
 };
-class VaccumeDrag2 : public VaccumeTool {
+class VaccumeDrag2 : public VacuumTool {
  public:
-  VaccumeDrag2() : VaccumeTool(kVaccumeLevels2To3) {}
+  VaccumeDrag2() : VacuumTool(kVacuumLevels2To3) {}
 };
-class VaccumeDrag3 : public VaccumeTool {
+class VaccumeDrag3 : public VacuumTool {
  public:
-  VaccumeDrag3() : VaccumeTool(kVaccumeLevels2To3) {}
+  VaccumeDrag3() : VacuumTool(kVacuumLevels2To3) {}
 };
-class VaccumeDrag4 : public VaccumeTool {
+class VaccumeDrag4 : public VacuumTool {
  public:
-  VaccumeDrag4() : VaccumeTool(kVaccumeLevel4) {}
+  VaccumeDrag4() : VacuumTool(kVacuumLevel4) {}
 };
-class VaccumeDrag5 : public VaccumeTool {
+class VaccumeDrag5 : public VacuumTool {
  public:
-  VaccumeDrag5() : VaccumeTool(kVaccumeLevels5To10) {}
+  VaccumeDrag5() : VacuumTool(kVacuumLevels5To10) {}
 };
 
 }  // namespace game

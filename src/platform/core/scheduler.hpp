@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/ids.hpp"
+#include "platform/base/ids.hpp"
+#include "platform/core/routine.hpp"
 #include "platform/time/game_time.hpp"
-#include "platform/time/routine.hpp"
 
 namespace platform {
 

@@ -2,29 +2,31 @@
 // (listed on Engine in engine.hpp).
 #include "platform/ads/ad_service.hpp"
 #include "platform/audio/audio_backend.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/core/scheduler.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/input/focus.hpp"
+#include "platform/input/input.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/render/particle_system.hpp"
-#include "platform/time/scheduler.hpp"
+#include "platform/time/game_time.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace platform {
 
 void Engine::step(double dt, double real_dt) {
-  time_.frame += 1;
-  time_.real_delta = real_dt;
-  time_.real_time += real_dt;
-  ads_->advance_clock(time_.real_time);  // 0
+  time_->frame += 1;
+  time_->real_delta = real_dt;
+  time_->real_time += real_dt;
+  ads_->advance_clock(time_->real_time);  // 0
   follow_ad_cover();
   if (paused_) {
-    time_.delta = 0;
+    time_->delta = 0;
     give_input_to_ad();
     return;
   }
-  time_.delta = dt;
-  time_.time += dt;
+  time_->delta = dt;
+  time_->time += dt;
 
   run_input();                                   // 1
   physics_->step();                              // 2
@@ -48,8 +50,8 @@ void Engine::follow_ad_cover() {
 }
 
 void Engine::give_input_to_ad() {
-  for (const InputEvent& event : input_.begin_frame()) {
-    if (input_observer_) input_observer_(event, time_);
+  for (const InputEvent& event : input_->begin_frame()) {
+    if (input_observer_) input_observer_(event, *time_);
   }
 }
 
@@ -58,22 +60,22 @@ void Engine::run_input() {
     // The finger that was down when the ad came up lifted on the ad: the
     // game hears its press end, without a tap, and no key stays held.
     end_press_under_ad_ = false;
-    input_.cancel();
+    input_->cancel();
     pointer_->cancel();
   }
   // While a full-screen ad covers the game the frame never gets here (step
   // 0), so every event delivered now is meant for the game.
   const auto deliver = [this](const InputEvent& event) {
-    input_.apply(event);
+    input_->apply(event);
     pointer_->handle(event);
   };
-  for (const InputEvent& event : input_.begin_frame()) {
-    if (input_observer_) input_observer_(event, time_);
+  for (const InputEvent& event : input_->begin_frame()) {
+    if (input_observer_) input_observer_(event, *time_);
     deliver(event);
   }
   // The keys' pointer events are not observed: a recording keeps the keys,
   // and replaying them makes the same pointer events again.
-  focus_->step(time_.delta, deliver);
+  focus_->step(time_->delta, deliver);
   pointer_->drag();
 }
 

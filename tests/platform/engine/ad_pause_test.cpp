@@ -8,8 +8,12 @@
 
 #include "platform/ads/simulated_ad_service.hpp"
 #include "platform/audio/audio_backend.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/engine_config.hpp"
+#include "platform/input/input.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/time/game_time.hpp"
 #include "platform/tween/tweens.hpp"
 #include "platform/ui/buttons.hpp"
 #include "support/fixtures.hpp"

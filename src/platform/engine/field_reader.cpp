@@ -1,8 +1,8 @@
-#include "platform/content/field_reader.hpp"
+#include "platform/engine/field_reader.hpp"
 
-#include "platform/content/detail/field_reader_impl.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene_tree.hpp"
+#include "platform/engine/detail/field_reader_impl.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
 

@@ -1,17 +1,22 @@
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 #include "platform/ads/simulated_ad_service.hpp"
 #include "platform/audio/audio_backend.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/behaviour.hpp"
-#include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/scheduler.hpp"
+#include "platform/engine/engine_config.hpp"
 #include "platform/input/focus.hpp"
+#include "platform/input/input.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/prefs/preference_store.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/services/display.hpp"
 #include "platform/services/link_opener.hpp"
-#include "platform/time/scheduler.hpp"
+#include "platform/time/game_time.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace platform {
@@ -29,7 +34,12 @@ Service* given_or_own(Service* given, std::unique_ptr<Service>& owned, Args&... 
 }  // namespace
 
 Engine::Engine(const EngineConfig& config, EngineServices services)
-    : SceneTree(config.content_dir), random_(config.seed) {
+    : SceneTree(config.content_dir),
+      time_(std::make_unique<GameTime>()),
+      input_(std::make_unique<Input>()),
+      camera_(std::make_unique<Camera>()),
+      display_(std::make_unique<Display>()),
+      random_(config.seed) {
   log_ = given_or_own<Log, Log>(services.log, owned_log_);
   prefs_ = given_or_own<PreferenceStore, MemoryPreferenceStore>(services.prefs, owned_prefs_);
   audio_ = given_or_own<AudioBackend, SilentAudio>(services.audio, owned_audio_);
@@ -38,15 +48,15 @@ Engine::Engine(const EngineConfig& config, EngineServices services)
   clip_length_ = std::move(services.clip_length);
   if (!clip_length_) clip_length_ = [](std::string_view) { return 0.0; };
 
-  camera_.set_screen_size(config.screen_width, config.screen_height);
-  scheduler_ = std::make_unique<Scheduler>(time_, [this](ComponentId id) {
+  camera_->set_screen_size(config.screen_width, config.screen_height);
+  scheduler_ = std::make_unique<Scheduler>(*time_, [this](ComponentId id) {
     Behaviour* b = find_behaviour(id);
     return (b != nullptr && !b->object().removed()) ? b : nullptr;
   });
   tweens_ = std::make_unique<Tweens>(*this);
   physics_ = std::make_unique<Physics>(*this);
-  pointer_ = std::make_unique<PointerRouter>(*this, *physics_, camera_, input_);
-  focus_ = std::make_unique<Focus>(*this, camera_, *pointer_, input_);
+  pointer_ = std::make_unique<PointerRouter>(*this, *physics_, *camera_, *input_);
+  focus_ = std::make_unique<Focus>(*this, *camera_, *pointer_, *input_);
   particles_ = std::make_unique<ParticleSimulation>();
   services_ = std::make_unique<Services>(Services{.log = *log_,
                                                   .prefs = *prefs_,
@@ -58,15 +68,17 @@ Engine::Engine(const EngineConfig& config, EngineServices services)
                                                   .physics = *physics_,
                                                   .pointer = *pointer_,
                                                   .focus = *focus_,
+                                                  .focus_ring = *focus_,
                                                   .particles = *particles_,
-                                                  .input = input_,
-                                                  .camera = camera_,
-                                                  .display = display_,
+                                                  .input = *input_,
+                                                  .camera = *camera_,
+                                                  .display = *display_,
                                                   .random = random_,
                                                   .singletons = singletons_,
-                                                  .time = time_,
+                                                  .time = *time_,
                                                   .clip_length = clip_length_});
   set_services(*services_);
+  set_scene_loader(scene_loader_);
 }
 
 Engine::~Engine() {
@@ -81,8 +93,8 @@ double Engine::clip_length(std::string_view clip) const {
 void Engine::on_scene_unload() {
   pointer_->reset();
   focus_->reset();
-  camera_.set_aspect(static_cast<float>(camera_.screen_width()) /
-                     static_cast<float>(camera_.screen_height()));
+  camera_->set_aspect(static_cast<float>(camera_->screen_width()) /
+                      static_cast<float>(camera_->screen_height()));
 }
 
 void Engine::add_state_report(std::string name, std::function<void(StateWriter&)> report) {

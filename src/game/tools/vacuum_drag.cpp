@@ -1,17 +1,17 @@
-#include "game/tools/vaccume_drag.hpp"
+#include "game/tools/vacuum_drag.hpp"
 
 #include "game/state/scene_access.hpp"
-#include "platform/core/engine.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace game {
 
 namespace {
-constexpr const char* kVaccume = "Vaccume";
+constexpr const char* kVacuumName = "Vaccume";
 constexpr const char* kMud = "MudL";
 constexpr const char* kHum = "VaccumeSound";
 }  // namespace
 
-void VaccumeTool::apply_mud_arrow(Moment moment) {
+void VacuumTool::apply_mud_arrow(Moment moment) {
   if (alpha(engine(), kMud) >= 0) {
     show(engine(), arrows_.mud);
     return;
@@ -24,32 +24,32 @@ void VaccumeTool::apply_mud_arrow(Moment moment) {
   hide(engine(), arrows_.tool);
 }
 
-void VaccumeTool::on_pointer_down() {
+void VacuumTool::on_pointer_down() {
   grip();
   hide(engine(), arrows_.tool);
   play_sound(engine(), "click");
   set_own_sorting_order(kHeldToolOrder);
   pause_tweens();
-  if (named(kVaccume)) {
+  if (named(kVacuumName)) {
     play_sound(engine(), kHum);
     apply_mud_arrow(Moment::Press);
     ActionDownEvent.raise();
   }
 }
 
-void VaccumeTool::on_pointer_drag() {
+void VacuumTool::on_pointer_drag() {
   follow(0);
   hide(engine(), arrows_.tool);
-  if (named(kVaccume)) {
+  if (named(kVacuumName)) {
     apply_mud_arrow(Moment::DragStep);
     ActionMoveEvent.raise();
   }
 }
 
-void VaccumeTool::on_pointer_up() {
+void VacuumTool::on_pointer_up() {
   resume_tweens();
   show_cursor();
-  if (named(kVaccume)) {
+  if (named(kVacuumName)) {
     show(engine(), arrows_.tool);
     hide(engine(), "Arrow");
     stop_sound(engine(), kHum);
@@ -59,8 +59,8 @@ void VaccumeTool::on_pointer_up() {
   }
 }
 
-void VaccumeTool::on_disable() {
-  if (named(kVaccume)) hide(engine(), arrows_.mud);
+void VacuumTool::on_disable() {
+  if (named(kVacuumName)) hide(engine(), arrows_.mud);
 }
 
 }  // namespace game

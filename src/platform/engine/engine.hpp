@@ -1,57 +1,22 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/ads/simulated_ad_settings.hpp"
-#include "platform/core/random.hpp"
+#include "platform/base/random.hpp"
 #include "platform/core/run_singletons.hpp"
 #include "platform/core/scene_tree.hpp"
-#include "platform/input/input.hpp"
-#include "platform/render/camera.hpp"
-#include "platform/services/display.hpp"
-#include "platform/time/game_time.hpp"
+#include "platform/core/services.hpp"  // declares every service the engine holds
+#include "platform/engine/scene_file.hpp"
 
 namespace platform {
 
-class AdService;
-class AudioBackend;
-class Focus;
-class LinkOpener;
-class Log;
-class ParticleSimulation;
-class Physics;
-class PointerRouter;
-class PreferenceStore;
-class Scheduler;
-class Tweens;
-
-/// The services a front end hands the engine. Any left null gets the
-/// headless stand-in: a memory preference store, silent audio, a link opener
-/// that only logs, a log that keeps lines in memory, a simulated ad network.
-struct EngineServices {
-  Log* log = nullptr;
-  PreferenceStore* prefs = nullptr;
-  AudioBackend* audio = nullptr;
-  LinkOpener* links = nullptr;
-  AdService* ads = nullptr;
-  /// Clip lengths in seconds by name (0 for an unknown clip).
-  std::function<double(std::string_view)> clip_length;
-};
-
-struct EngineConfig {
-  std::filesystem::path content_dir;
-  std::uint32_t seed = 1;
-  int screen_width = 1280;
-  int screen_height = 720;
-  /// How the engine's own simulated ad network behaves, when the front end
-  /// hands it no ad service.
-  SimulatedAdSettings ads{};
-};
+struct EngineConfig;
+struct EngineServices;
+struct InputEvent;
 
 /// Writes the fields of one part of the game's state for a dump.
 class StateWriter {
@@ -66,7 +31,9 @@ class StateWriter {
 };
 
 /// The running game: the scene tree (objects, components, scenes), the
-/// services it hands its components, and the frame loop.
+/// services it hands its components, and the frame loop. Only declared here:
+/// code that uses the engine includes the header of each service it uses,
+/// and code that makes one includes engine_config.hpp.
 ///
 /// Frame order (step), the same in every front end:
 ///   0. the ad service's clock moves on. While a full-screen ad covers the
@@ -96,7 +63,7 @@ class Engine final : public SceneTree {
   /// Runs one frame of `dt` game seconds (`real_dt` real seconds); under a
   /// full-screen ad only real time moves on.
   void step(double dt, double real_dt);
-  [[nodiscard]] const GameTime& time() const { return time_; }
+  [[nodiscard]] const GameTime& time() const { return *time_; }
   /// True while a full-screen ad covers the game and holds it still.
   [[nodiscard]] bool paused() const { return paused_; }
 
@@ -110,10 +77,10 @@ class Engine final : public SceneTree {
   Scheduler& scheduler() { return *scheduler_; }
   Tweens& tweens() { return *tweens_; }
   Physics& physics() { return *physics_; }
-  Input& input() { return input_; }
-  [[nodiscard]] const Input& input() const { return input_; }
-  Camera& camera() { return camera_; }
-  Display& display() { return display_; }
+  Input& input() { return *input_; }
+  [[nodiscard]] const Input& input() const { return *input_; }
+  Camera& camera() { return *camera_; }
+  Display& display() { return *display_; }
   Random& random() { return random_; }
   PointerRouter& pointer() { return *pointer_; }
   [[nodiscard]] Focus& focus() const { return *focus_; }
@@ -154,13 +121,13 @@ class Engine final : public SceneTree {
   AdService* ads_;
   std::function<double(std::string_view)> clip_length_;
 
-  GameTime time_;
+  std::unique_ptr<GameTime> time_;
   bool paused_ = false;
   /// The first frame after an ad: the press the ad took ends first.
   bool end_press_under_ad_ = false;
-  Input input_;
-  Camera camera_;
-  Display display_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Camera> camera_;
+  std::unique_ptr<Display> display_;
   Random random_;
   RunSingletons singletons_;
   std::unique_ptr<Scheduler> scheduler_;
@@ -170,6 +137,7 @@ class Engine final : public SceneTree {
   std::unique_ptr<Focus> focus_;
   std::unique_ptr<ParticleSimulation> particles_;
   std::unique_ptr<Services> services_;
+  SceneFileLoader scene_loader_;
 
   std::vector<std::pair<std::string, std::function<void(StateWriter&)>>> state_reports_;
   std::function<void(const InputEvent&, const GameTime&)> input_observer_;

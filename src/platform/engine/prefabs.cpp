@@ -1,4 +1,4 @@
-#include "platform/content/detail/prefabs.hpp"
+#include "platform/engine/detail/prefabs.hpp"
 
 #include <system_error>
 #include <vector>

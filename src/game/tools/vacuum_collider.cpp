@@ -1,10 +1,10 @@
-#include "game/tools/vaccume_collider.hpp"
+#include "game/tools/vacuum_collider.hpp"
 
 #include "game/state/scene_access.hpp"
 #include "game/tools/scrub.hpp"
-#include "platform/core/engine.hpp"
-#include "platform/core/log.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/physics/collider.hpp"
 
 namespace game {

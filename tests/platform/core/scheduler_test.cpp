@@ -1,4 +1,4 @@
-#include "platform/time/scheduler.hpp"
+#include "platform/core/scheduler.hpp"
 
 #include <gtest/gtest.h>
 

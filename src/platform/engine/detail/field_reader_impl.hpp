@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/content/detail/json_values.hpp"
-#include "platform/content/field_reader.hpp"
+#include "platform/engine/field_reader.hpp"
 
 namespace platform {
 
