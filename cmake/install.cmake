@@ -15,9 +15,6 @@
 # game's own --screenshot. The sources of all of it are in packaging/ and,
 # for the copyright and changelog, debian/.
 
-# The one id of the game on the desktop: the publisher's domain reversed, as in
-# the store's package id, and the game's name.
-set(POOL_APP_ID com.tidewell.PoolCleanup)
 set(POOL_SUMMARY "Clean a dirty swimming pool, level by level")
 set(POOL_PACKAGE_CONTACT "Pool Cleanup developers <pool-cleanup@tidewell.com>"
     CACHE STRING "Maintainer of the Debian package")
@@ -31,6 +28,8 @@ set(POOL_COPYRIGHT ${CMAKE_SOURCE_DIR}/debian/copyright)
 set(POOL_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
 set(POOL_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/pool-cleanup)
 set(POOL_ICON_PNG_SIZE 256)
+# The icon is the window's too, so it is part of the content.
+set(POOL_ICON_SVG ${CMAKE_SOURCE_DIR}/content/icon.svg)
 
 # --- Screenshots: one row per picture, made by the program headless ---
 file(GLOB_RECURSE POOL_CONTENT_FILES CONFIGURE_DEPENDS content/*)
@@ -121,9 +120,9 @@ target_link_libraries(pool_svg_to_png PRIVATE SDL2::SDL2 PkgConfig::SDL2_EXTRA)
 set(POOL_ICON_PNG ${POOL_PACKAGING_OUT}/${POOL_APP_ID}.png)
 add_custom_command(
   OUTPUT ${POOL_ICON_PNG}
-  COMMAND pool_svg_to_png ${POOL_PACKAGING_SOURCE}/pool-cleanup.svg ${POOL_ICON_PNG}
+  COMMAND pool_svg_to_png ${POOL_ICON_SVG} ${POOL_ICON_PNG}
           ${POOL_ICON_PNG_SIZE}
-  DEPENDS pool_svg_to_png ${POOL_PACKAGING_SOURCE}/pool-cleanup.svg
+  DEPENDS pool_svg_to_png ${POOL_ICON_SVG}
   COMMENT "Icon ${POOL_ICON_PNG_SIZE}x${POOL_ICON_PNG_SIZE}"
   VERBATIM)
 set(POOL_GZIPPED "")
@@ -143,7 +142,7 @@ install(TARGETS pool-cleanup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY content/ DESTINATION ${POOL_CONTENT_INSTALL_DIR} PATTERN "*.md" EXCLUDE)
 install(FILES ${POOL_PACKAGING_OUT}/${POOL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${POOL_PACKAGING_SOURCE}/pool-cleanup.svg
+install(FILES ${POOL_ICON_SVG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${POOL_APP_ID}.svg)
 install(FILES ${POOL_ICON_PNG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${POOL_ICON_PNG_SIZE}x${POOL_ICON_PNG_SIZE}/apps)
