@@ -162,14 +162,18 @@ if(BUILD_TESTING)
                    -DPROGRAM_DIR=${CMAKE_INSTALL_BINDIR} -DCONTENT_DIR=${POOL_CONTENT_INSTALL_DIR}
                    -DSCRATCH=${CMAKE_BINARY_DIR}/installed-game-test
                    -P ${CMAKE_SOURCE_DIR}/tests/install/installed_game_test.cmake)
-  # The notices name every licence of what the build put into the program,
-  # and the manual page every option of --help.
-  add_test(NAME Notices.CopyrightNamesEveryLicenceBuiltIn
-           COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-notices ${CMAKE_BINARY_DIR} ${POOL_COPYRIGHT})
+  # The manual page lists every option of --help.
   add_test(NAME ManPage.ListsEveryOptionOfHelp
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:pool-cleanup> -DMAN_PAGE=${POOL_MAN_PAGE}
                    -P ${CMAKE_SOURCE_DIR}/tests/install/man_page_test.cmake)
   set_tests_properties(InstalledGame.RunsFromAnotherPrefixAndValidates
-                       Notices.CopyrightNamesEveryLicenceBuiltIn ManPage.ListsEveryOptionOfHelp
-                       PROPERTIES LABELS install TIMEOUT 300)
+                       ManPage.ListsEveryOptionOfHelp PROPERTIES LABELS install TIMEOUT 300)
+  # The copyright file names every licence of what the build put into the
+  # program, read from ninja's logs of this build.
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    add_test(NAME Notices.CopyrightNamesEveryLicenceBuiltIn
+             COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-notices ${CMAKE_BINARY_DIR} ${POOL_COPYRIGHT})
+    set_tests_properties(Notices.CopyrightNamesEveryLicenceBuiltIn
+                         PROPERTIES LABELS install TIMEOUT 60)
+  endif()
 endif()
