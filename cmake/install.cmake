@@ -1,30 +1,35 @@
-# The installed game and its Debian package. `cmake --install` lays it out
-# with GNUInstallDirs (below the prefix):
+# The installed game. `cmake --install` lays it out with GNUInstallDirs
+# (below the prefix):
 #   bin/pool-cleanup
 #   share/pool-cleanup/content/                    the content, where the program looks
+#                                                  (POOL_DATA_DIR)
 #   share/applications/<app id>.desktop            the desktop menu's entry
 #   share/icons/hicolor/scalable/apps/<app id>.svg and 256x256/apps/<app id>.png
 #   share/metainfo/<app id>.metainfo.xml           software centres' metadata
 #   share/man/man6/pool-cleanup.6.gz
-#   share/doc/pool-cleanup/copyright, changelog.gz
-# scripts/package builds the .deb from it with CPack (configured with
-# CMAKE_INSTALL_BINDIR=games: Debian keeps games' programs in /usr/games), and
-# the target `screenshots` makes the pictures the metadata names, with the
-# game's own --screenshot. The sources of all of it are in packaging/.
+#   share/doc/pool-cleanup/copyright, changelog.gz (POOL_INSTALL_DOCS)
+# The Debian package (debian/, built by scripts/package) installs the same
+# with the program in games/ and the data in share/games/pool-cleanup, as
+# Debian keeps games; debhelper installs the copyright and changelog itself.
+# The target `screenshots` makes the pictures the metadata names, with the
+# game's own --screenshot. The sources of all of it are in packaging/ and,
+# for the copyright and changelog, debian/.
 
-# The one id of the game on the desktop: the publisher's domain reversed, as in
-# the store's package id, and the game's name.
-set(POOL_APP_ID com.tidewell.PoolCleanup)
 set(POOL_SUMMARY "Clean a dirty swimming pool, level by level")
 set(POOL_PACKAGE_CONTACT "Pool Cleanup developers <pool-cleanup@tidewell.com>"
     CACHE STRING "Maintainer of the Debian package")
 set(POOL_SCREENSHOT_URL "https://tidewell.com/pool-cleanup/screenshots"
     CACHE STRING "Web folder where a release publishes the screenshots the metadata names")
 
+option(POOL_INSTALL_DOCS "Install the copyright file and the changelog" ON)
 set(POOL_PACKAGING_SOURCE ${CMAKE_SOURCE_DIR}/packaging)
+set(POOL_CHANGELOG ${CMAKE_SOURCE_DIR}/debian/changelog)
+set(POOL_COPYRIGHT ${CMAKE_SOURCE_DIR}/debian/copyright)
 set(POOL_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
 set(POOL_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/pool-cleanup)
 set(POOL_ICON_PNG_SIZE 256)
+# The icon is the window's too, so it is part of the content.
+set(POOL_ICON_SVG ${CMAKE_SOURCE_DIR}/content/icon.svg)
 
 # --- Screenshots: one row per picture, made by the program headless ---
 file(GLOB_RECURSE POOL_CONTENT_FILES CONFIGURE_DEPENDS content/*)
@@ -79,9 +84,31 @@ configure_file(${POOL_PACKAGING_SOURCE}/pool-cleanup.desktop.in
                ${POOL_PACKAGING_OUT}/${POOL_APP_ID}.desktop @ONLY)
 configure_file(${POOL_PACKAGING_SOURCE}/metainfo.xml.in
                ${POOL_PACKAGING_OUT}/${POOL_APP_ID}.metainfo.xml @ONLY)
-configure_file(${POOL_PACKAGING_SOURCE}/pool-cleanup.6.in ${POOL_PACKAGING_OUT}/pool-cleanup.6
-               @ONLY)
-configure_file(${POOL_PACKAGING_SOURCE}/changelog ${POOL_PACKAGING_OUT}/changelog COPYONLY)
+configure_file(${POOL_CHANGELOG} ${POOL_PACKAGING_OUT}/changelog COPYONLY)
+
+# --- The manual page, made from the program's own --help by help2man, so that
+# it lists every option; dated from the changelog's newest entry, so that the
+# same source makes the same page ---
+find_program(POOL_HELP2MAN help2man REQUIRED)
+find_program(POOL_DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
+execute_process(COMMAND ${POOL_DPKG_PARSECHANGELOG} -l ${POOL_CHANGELOG} -STimestamp
+                OUTPUT_VARIABLE POOL_CHANGELOG_TIME OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${POOL_CHANGELOG})
+set(POOL_MAN_PAGE ${POOL_PACKAGING_OUT}/pool-cleanup.6)
+# The program is run by name from its folder: help2man copies the usage line,
+# which would otherwise carry the build's path.
+add_custom_command(
+  OUTPUT ${POOL_MAN_PAGE}
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${POOL_CHANGELOG_TIME}
+          "PATH=$<TARGET_FILE_DIR:pool-cleanup>:$ENV{PATH}"
+          ${POOL_HELP2MAN} --no-info --section=6 --manual=Games
+          "--name=a children's game about cleaning a swimming pool"
+          --include=${POOL_PACKAGING_SOURCE}/pool-cleanup.h2m --output=${POOL_MAN_PAGE}
+          pool-cleanup
+  DEPENDS pool-cleanup ${POOL_PACKAGING_SOURCE}/pool-cleanup.h2m
+  COMMENT "Manual page from --help"
+  VERBATIM)
 
 # --- Built files: the PNG icon, and the manual page and changelog compressed
 # the way Debian wants them (gzip -9n: no name, no time stamp) ---
@@ -93,9 +120,9 @@ target_link_libraries(pool_svg_to_png PRIVATE SDL2::SDL2 PkgConfig::SDL2_EXTRA)
 set(POOL_ICON_PNG ${POOL_PACKAGING_OUT}/${POOL_APP_ID}.png)
 add_custom_command(
   OUTPUT ${POOL_ICON_PNG}
-  COMMAND pool_svg_to_png ${POOL_PACKAGING_SOURCE}/pool-cleanup.svg ${POOL_ICON_PNG}
+  COMMAND pool_svg_to_png ${POOL_ICON_SVG} ${POOL_ICON_PNG}
           ${POOL_ICON_PNG_SIZE}
-  DEPENDS pool_svg_to_png ${POOL_PACKAGING_SOURCE}/pool-cleanup.svg
+  DEPENDS pool_svg_to_png ${POOL_ICON_SVG}
   COMMENT "Icon ${POOL_ICON_PNG_SIZE}x${POOL_ICON_PNG_SIZE}"
   VERBATIM)
 set(POOL_GZIPPED "")
@@ -104,6 +131,7 @@ foreach(file pool-cleanup.6 changelog)
     OUTPUT ${POOL_PACKAGING_OUT}/${file}.gz
     COMMAND gzip -9 -n -k -f ${POOL_PACKAGING_OUT}/${file}
     DEPENDS ${POOL_PACKAGING_OUT}/${file}
+    COMMENT "Compressing ${file}"
     VERBATIM)
   list(APPEND POOL_GZIPPED ${POOL_PACKAGING_OUT}/${file}.gz)
 endforeach()
@@ -114,53 +142,38 @@ install(TARGETS pool-cleanup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY content/ DESTINATION ${POOL_CONTENT_INSTALL_DIR} PATTERN "*.md" EXCLUDE)
 install(FILES ${POOL_PACKAGING_OUT}/${POOL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${POOL_PACKAGING_SOURCE}/pool-cleanup.svg
+install(FILES ${POOL_ICON_SVG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${POOL_APP_ID}.svg)
 install(FILES ${POOL_ICON_PNG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${POOL_ICON_PNG_SIZE}x${POOL_ICON_PNG_SIZE}/apps)
 install(FILES ${POOL_PACKAGING_OUT}/${POOL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${POOL_PACKAGING_OUT}/pool-cleanup.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${POOL_PACKAGING_SOURCE}/copyright ${POOL_PACKAGING_OUT}/changelog.gz
-        DESTINATION ${POOL_DOC_DIR})
+if(POOL_INSTALL_DOCS)
+  install(FILES ${POOL_COPYRIGHT} ${POOL_PACKAGING_OUT}/changelog.gz DESTINATION ${POOL_DOC_DIR})
+endif()
 
-# --- The Debian package (scripts/package) ---
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME pool-cleanup)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT ${POOL_PACKAGE_CONTACT})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "children's game about cleaning a swimming pool")
-set(CPACK_PACKAGE_DESCRIPTION ${POOL_DESCRIPTION})
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Libraries from dpkg-shlibdeps; the font is read by path, so it is named here.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
-# The rate buttons open the store page with xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-include(CPack)
-
-# --- The installed game, tested away from its build (tests/install/): the
-# build's install as a test, the built package as the target package_check ---
-set(POOL_INSTALLED_GAME_TEST
-    ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
-    -DAPP_ID=${POOL_APP_ID} -DVERSION=${PROJECT_VERSION} -DPROGRAM_DIR=${CMAKE_INSTALL_BINDIR})
-set(POOL_INSTALLED_GAME_SCRIPT ${CMAKE_SOURCE_DIR}/tests/install/installed_game_test.cmake)
-add_custom_target(package_check
-  COMMAND ${POOL_INSTALLED_GAME_TEST} -DSCRATCH=${CMAKE_BINARY_DIR}/package-check
-          -DDEB_DIR=${CMAKE_BINARY_DIR} -P ${POOL_INSTALLED_GAME_SCRIPT}
-  COMMENT "Checking the package as installed"
-  VERBATIM)
+# --- The installed game, tested away from its build (tests/install/); the
+# Debian package is checked the same way by scripts/package ---
 if(BUILD_TESTING)
   add_test(NAME InstalledGame.RunsFromAnotherPrefixAndValidates
-           COMMAND ${POOL_INSTALLED_GAME_TEST} -DSCRATCH=${CMAKE_BINARY_DIR}/installed-game-test
-                   -P ${POOL_INSTALLED_GAME_SCRIPT})
+           COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+                   -DAPP_ID=${POOL_APP_ID} -DVERSION=${PROJECT_VERSION}
+                   -DPROGRAM_DIR=${CMAKE_INSTALL_BINDIR} -DCONTENT_DIR=${POOL_CONTENT_INSTALL_DIR}
+                   -DSCRATCH=${CMAKE_BINARY_DIR}/installed-game-test
+                   -P ${CMAKE_SOURCE_DIR}/tests/install/installed_game_test.cmake)
+  # The manual page lists every option of --help.
+  add_test(NAME ManPage.ListsEveryOptionOfHelp
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:pool-cleanup> -DMAN_PAGE=${POOL_MAN_PAGE}
+                   -P ${CMAKE_SOURCE_DIR}/tests/install/man_page_test.cmake)
   set_tests_properties(InstalledGame.RunsFromAnotherPrefixAndValidates
-                       PROPERTIES LABELS install TIMEOUT 300)
+                       ManPage.ListsEveryOptionOfHelp PROPERTIES LABELS install TIMEOUT 300)
+  # The copyright file names every licence of what the build put into the
+  # program, read from ninja's logs of this build.
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    add_test(NAME Notices.CopyrightNamesEveryLicenceBuiltIn
+             COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-notices ${CMAKE_BINARY_DIR} ${POOL_COPYRIGHT})
+    set_tests_properties(Notices.CopyrightNamesEveryLicenceBuiltIn
+                         PROPERTIES LABELS install TIMEOUT 60)
+  endif()
 endif()

@@ -24,6 +24,7 @@ int run(int argc, char** argv) {
   CLI::App app{"Pool Cleanup: a children's game about cleaning a swimming pool"};
   app::CommandLine line;
   line.options.content_dir = platform::default_content_dir();
+  line.options.window_class = POOL_APP_ID;
   app::define_options(app, line);
   try {
     app.parse(argc, argv);

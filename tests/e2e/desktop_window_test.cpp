@@ -1,5 +1,6 @@
 // The game window on a virtual X display: it opens, draws frames and closes
-// cleanly. Skipped where Xvfb is not installed.
+// cleanly, and carries its desktop entry's class and an icon. Skipped where
+// Xvfb is not installed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -29,6 +30,9 @@ using namespace std::chrono_literals;
 
 /// Real seconds the window stays open before it closes itself.
 constexpr const char* kOpenSeconds = "2";
+/// Long enough for the window's properties to be read while it is open.
+constexpr const char* kLookedAtSeconds = "8";
+constexpr auto kLookLimit = 6s;
 constexpr auto kStartLimit = 10s;
 constexpr auto kRunLimit = 60s;
 /// Display numbers tried for the virtual display, above those people use.
@@ -204,6 +208,52 @@ TEST_F(DesktopWindow, OpensReportsItsStartDrawsFramesAndClosesCleanly) {
       << text;
   EXPECT_GT(std::stoi(rendered[1]), 0) << text;
   expect_startup_report(read_text(report));
+}
+
+/// The line of a desktop entry that starts with `key=`, without the key.
+std::string desktop_entry_value(const fs::path& entry, const std::string& key) {
+  std::ifstream in(entry);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with(key + "=")) return line.substr(key.size() + 1);
+  }
+  return {};
+}
+
+// The window manager ties the window to the menu's entry by its class, and
+// shows the icon the window carries.
+TEST_F(DesktopWindow, CarriesTheDesktopEntrysClassAndAnIcon) {
+  const auto xprop = on_path("xprop");
+  if (!xprop) GTEST_SKIP() << "xprop is not installed (x11-utils)";
+  const std::string wm_class = desktop_entry_value(POOL_DESKTOP_ENTRY, "StartupWMClass");
+  ASSERT_FALSE(wm_class.empty()) << POOL_DESKTOP_ENTRY << " names no StartupWMClass";
+  const test::ScratchFolder scratch;
+  const pid_t game = start({POOL_BINARY, "--quit-after", kLookedAtSeconds, "--prefs",
+                            (scratch.path() / "prefs.sqlite3").string(), "--picture-cache",
+                            (scratch.path() / "cache").string()},
+                           environment());
+  ASSERT_GT(game, 0);
+
+  // Asked again until the window is there.
+  const fs::path seen = scratch.path() / "xprop.txt";
+  std::string properties;
+  const auto deadline = std::chrono::steady_clock::now() + kLookLimit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const pid_t look = start({xprop->string(), "-display", display_->name(), "-name",
+                              "Pool Cleanup", "WM_CLASS", "_NET_WM_ICON"},
+                             {}, seen);
+    if (wait_for(look, kStartLimit) == 0) {
+      properties = read_text(seen);
+      if (properties.find("Icon (") != std::string::npos) break;
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+  kill(game, SIGTERM);
+  wait_for(game, kRunLimit);
+
+  EXPECT_NE(properties.find("WM_CLASS(STRING) = \"" + wm_class + "\", \"" + wm_class + "\""),
+            std::string::npos)
+      << properties;
+  EXPECT_NE(properties.find("Icon ("), std::string::npos) << properties;
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 # metadata and the icons.
 #
 #   cmake -DBUILD_DIR=build -DSCRATCH=folder -DSOURCE_DIR=checkout
-#         -DAPP_ID=id -DVERSION=x.y -DPROGRAM_DIR=bin [-DDEB_DIR=folder]
+#         -DAPP_ID=id -DVERSION=x.y -DPROGRAM_DIR=bin
+#         -DCONTENT_DIR=share/pool-cleanup/content [-DDEB_DIR=folder]
 #         -P installed_game_test.cmake
+# (PROGRAM_DIR and CONTENT_DIR below the prefix.)
 # With DEB_DIR, the pool-cleanup_<VERSION>_*.deb there is checked instead of
 # the build's install.
 cmake_minimum_required(VERSION 3.22)
@@ -20,7 +22,7 @@ set(kRunSeconds 200)
 set(kIconPngSize 256)
 set(kIconPngSizeWords "0000010000000100")  # 256 and 256 as 32-bit words
 
-foreach(required BUILD_DIR SCRATCH SOURCE_DIR APP_ID VERSION PROGRAM_DIR)
+foreach(required BUILD_DIR SCRATCH SOURCE_DIR APP_ID VERSION PROGRAM_DIR CONTENT_DIR)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "installed game test: -D${required}=... is missing")
   endif()
@@ -117,20 +119,20 @@ expect_equal("the PNG icon's width and height" "${png_size}" ${kIconPngSizeWords
 file(READ ${metainfo} metainfo_text)
 string(REGEX MATCH "<release version=\"([^\"]*)\"" ignored "${metainfo_text}")
 expect_equal("the metadata's newest release" "${CMAKE_MATCH_1}" ${VERSION})
-file(STRINGS ${SOURCE_DIR}/packaging/changelog changelog_top LIMIT_COUNT 1)
+file(STRINGS ${SOURCE_DIR}/debian/changelog changelog_top LIMIT_COUNT 1)
 string(REGEX MATCH "^pool-cleanup \\(([^)]*)\\)" ignored "${changelog_top}")
 expect_equal("the changelog's newest entry" "${CMAKE_MATCH_1}" ${VERSION})
 
 # --- Without the content beside it, the program stops and names where it
 # looked, rather than reading the checkout's content ---
-file(REMOVE_RECURSE ${share}/pool-cleanup/content)
+file(REMOVE_RECURSE ${prefix}/${CONTENT_DIR})
 execute_process(COMMAND ${program} --headless --frames 1 WORKING_DIRECTORY ${elsewhere}
                 RESULT_VARIABLE code ERROR_VARIABLE err)
 if(code EQUAL 0)
   message(FATAL_ERROR "the moved program ran without the content beside it")
 endif()
-file(REAL_PATH ${share} real_share)
-string(FIND "${err}" "${real_share}/pool-cleanup/content" named)
+file(REAL_PATH ${prefix} real_prefix)
+string(FIND "${err}" "${real_prefix}/${CONTENT_DIR}" named)
 if(named EQUAL -1)
   message(FATAL_ERROR "the error does not name the missing content folder:\n${err}")
 endif()

@@ -34,6 +34,9 @@ struct RunOptions {
   std::filesystem::path audio_out;   ///< headless: the run's sound, rendered to this WAV file
   AdNetworkOptions ads;              ///< how the simulated ad network behaves
   bool startup_report = false;       ///< window: print where start-up time went
+  /// Window: its class on X11 and app id on Wayland, which tie it to its
+  /// desktop entry; empty: SDL's default, the program's file name.
+  std::string window_class;
 };
 
 }  // namespace platform

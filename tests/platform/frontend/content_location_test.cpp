@@ -32,7 +32,7 @@ class ContentLocationTest : public testing::Test {
                                const fs::path& build_content) const {
     return find_content_dir({.program_dir = root() / program_dir,
                              .installed_relative = kInstalledRelative,
-                             .build_dir = root() / build_dir,
+                             .build_dir = build_dir.empty() ? fs::path{} : root() / build_dir,
                              .build_content_dir = root() / build_content});
   }
 
@@ -58,6 +58,9 @@ TEST_F(ContentLocationTest, PrefersTheInstalledContentThenTheBuildTreesOwn) {
       {"copied out of its build tree", "copy/bin", "build", "checkout/content",
        "copy/share/pool-cleanup/content"},
       {"in its build tree, checkout gone", "build", "build", "gone/content",
+       "share/pool-cleanup/content"},
+      // A build made to be installed names no build tree to fall back on.
+      {"in the tree of a build made to be installed", "build", "", "checkout/content",
        "share/pool-cleanup/content"},
   };
   for (const auto& c : cases) {

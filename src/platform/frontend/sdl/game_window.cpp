@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 
@@ -19,11 +20,16 @@
 #include "platform/render/sdl/sdl_color.hpp"
 #include "platform/render/sdl/sdl_handles.hpp"
 #include "platform/services/display.hpp"
+#include "platform/render/sdl/svg_picture.hpp"
 
 namespace platform {
 namespace {
 
 constexpr const char* kWindowTitle = "Pool Cleanup";
+/// The window's icon, in the content folder.
+constexpr const char* kIconFile = "icon.svg";
+/// Its size in pixels: desktops show window icons at 16 to 64.
+constexpr int kIconSize = 64;
 /// The longest game step one frame may take.
 constexpr double kLongestFrameSeconds = 0.1;
 
@@ -104,6 +110,29 @@ bool is_pointer(InputEvent::Kind kind) {
          kind == InputEvent::Kind::PointerUp;
 }
 
+/// Names the window's class as its desktop entry does, so that the desktop
+/// shows the entry's name and icon for it. SDL reads the X11 class and the
+/// Wayland app id from the environment when its video starts; a value the
+/// user set is kept. Called before the session starts any thread.
+void name_window_class(const std::string& window_class) {
+  if (window_class.empty()) return;
+  for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+    setenv(variable, window_class.c_str(), 0);
+  }
+}
+
+/// Gives the window the content's icon; without it the window keeps the
+/// system's, and the log says why.
+void set_window_icon(SDL_Window* window, const std::filesystem::path& content_dir, Log& log) {
+  const std::filesystem::path file = content_dir / kIconFile;
+  const sdl::Surface icon = rasterise_svg_to_fit(read_picture_file(file), {kIconSize, kIconSize});
+  if (!icon) {
+    log.error("Window: no icon, " + file.string() + " cannot be read");
+    return;
+  }
+  SDL_SetWindowIcon(window, icon.get());
+}
+
 }  // namespace
 
 struct GameWindow::Parts {
@@ -166,6 +195,7 @@ struct GameWindow::Parts {
 std::unique_ptr<GameWindow> GameWindow::open(std::string_view front_end, const RunOptions& options,
                                              const GameHooks& hooks,
                                              const SessionBackends& backends, std::string& error) {
+  name_window_class(options.window_class);
   auto parts = std::make_unique<Parts>();
   const auto failed = [&error](const char* what) {
     error = std::string(what) + ": " + SDL_GetError();
@@ -194,6 +224,7 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string_view front_end, const R
                                        options.width, options.height,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!parts->window) return failed("cannot open the game window");
+  set_window_icon(parts->window.get(), options.content_dir, parts->session->log());
   startup.mark("window");
   parts->sdl_renderer = make_renderer(parts->window.get());
   if (!parts->sdl_renderer) return failed("cannot draw in the game window");
