@@ -49,8 +49,10 @@ DEFAULT_TABLE_PROGRAM = ROOT / "build" / "pool-level-table"
 # The end buttons of the last level and their pictures ("Next" has its own prefab).
 END_BUTTON_IMAGES = {"Home": "btn_home", "Reply": "btn_replay", "Rate": "btn_rate"}
 
-STAGE_BUTTONS = [("Btn1", "btn_mop", "clickMop"), ("Btn2", "btn_net", "clickNet"),
-                 ("Btn3", "btn_vacuum", "clickVaccume")]
+# Each stage button, its picture, its operation and the tool it calls in (whose
+# send-off ticks the button).
+STAGE_BUTTONS = [("Btn1", "btn_mop", "clickMop", "Mop"), ("Btn2", "btn_net", "clickNet", "Net"),
+                 ("Btn3", "btn_vacuum", "clickVaccume", "Vaccume")]
 ARROW_COUNT = 6               # "Arrow1" to "Arrow6" in every level
 BIN_PREFAB_CHILDREN = 1       # the bin prefab's front copy
 # A bin with one more child of its own wears a star badge on its front.
@@ -110,12 +112,16 @@ BUTTON_OFF_SCREEN_Y = -4.5    # "Next" and the end buttons wait below the screen
 BUTTON_INSET = 0.5            # stage buttons start this far inside where they leave to
 BUTTON_SPACING = 1.15         # stage buttons' centres at least this far apart, top to bottom,
                               # so that their hit areas (1.12 across) never touch
-NOZZLE_OFFSET = 1.28          # hose nozzle from the hose's centre
+NOZZLE_OFFSET = (2.15, 1.08)  # the sprinkler head's face from the hose's centre, away from the reel
+NOZZLE_FACING = 225           # degrees: the face looks down and away from the reel
+PIPE_TAP_OFFSET = (0.8, 0.55) # the hose's tap area from its centre, towards the head (pipe prefab)
+PIPE_CUE_OFFSET = (2.1, 1.13) # the ring that asks for the stopping tap, on the head (pipe prefab)
 ARROW_LIFT = 0.72             # an arrow's centre above the point it shows
 # The hose's stream is aimed into the water (aim_stream): the candidates tried,
 # and the particle system's own spread of speeds and lifetimes.
 STREAM_INSET = 0.2            # drops end at least this far inside the water's edge
 STREAM_SPREAD = 12
+STREAM_MIN_THROW = 1.5          # a drop at full speed carries at least this far: a stream, not a dribble
 STREAM_GRAVITIES = (-7.0, -4.0)
 STREAM_LIFETIMES = (0.8, 0.7, 0.6, 0.5)
 STREAM_SPEEDS = [1.5 + 0.25 * i for i in range(31)]
@@ -244,7 +250,8 @@ def aim_stream(nozzle, facing):
     of the lifetime (the particle system's rule). Of the drops sampled over those
     ranges the most must end inside the water; among the streams that manage it,
     the one leaving nearest the way the nozzle points (`facing`, degrees) wins,
-    then the longest-lived and slowest: a gentle arc rather than a jet."""
+    then the longest-lived and slowest that still throws the drops clear
+    of the head: a gentle arc rather than a jet or a dribble."""
     cx, cy = POOL_CENTRE
     half_w, half_h = WATER_SIZE[0] / 2 - STREAM_INSET, WATER_SIZE[1] / 2 - STREAM_INSET
     x0, y0 = nozzle
@@ -255,6 +262,8 @@ def aim_stream(nozzle, facing):
             for turn in range(-STREAM_AIM_RANGE, STREAM_AIM_RANGE + 1, STREAM_AIM_STEP):
                 direction = towards + turn
                 for speed in STREAM_SPEEDS:
+                    if speed * lifetime < STREAM_MIN_THROW:
+                        continue
                     inside = 0
                     for off in (-STREAM_SPREAD / 2, 0, STREAM_SPREAD / 2):
                         a = math.radians(direction + off)
@@ -386,9 +395,10 @@ def level_scene(lv):
                  f"the layout knows {BIN_PREFAB_CHILDREN} and {len(BIN_WITH_BADGE)}")
     objects.append(bin_obj)
 
-    for (name, image, operation), start in zip(STAGE_BUTTONS, buttons_start):
+    for (name, image, operation, tool), start in zip(STAGE_BUTTONS, buttons_start):
         objects.append(instance("stage_button", name, start, sprite={"image": sprite_image(image)},
-                                tap_button={"target": controller, "operation": operation}))
+                                tap_button={"target": controller, "operation": operation},
+                                behaviours=[{"class": "TapButtonLook", "fields": {"tool": tool}}]))
 
     def off_screen(p, x=OFF_SCREEN_X):
         return (side(p[0]) * x, p[1])
@@ -398,11 +408,15 @@ def level_scene(lv):
     objects.append(instance("vacuum", "Vaccume", off_screen(lv["vacuum"])))
     objects.append(instance("pump", "Pump", off_screen(lv["pump"], PUMP_OFF_SCREEN_X), **target))
     pipe = instance("pipe", "Pipe", off_screen(lv["pipe"], PIPE_OFF_SCREEN_X), **target)
+    head_side = 1 if pipe_flipped else -1  # where the sprinkler head is, seen from the hose's centre
     if pipe_flipped:
         pipe["sprite"] = {"flip_x": True}
+        pipe["box_collider"] = {"offset": [PIPE_TAP_OFFSET[0], PIPE_TAP_OFFSET[1]]}
+        pipe["child_overrides"] = {"PipeTapCue": {"position": list(PIPE_CUE_OFFSET)}}
     objects.append(pipe)
-    nozzle = (lv["pipe"][0] + (NOZZLE_OFFSET if pipe_flipped else -NOZZLE_OFFSET), lv["pipe"][1])
-    objects.append(instance("pipe_stream", "watr2", nozzle, particles=aim_stream(nozzle, 0 if pipe_flipped else 180)))
+    nozzle = (lv["pipe"][0] + head_side * NOZZLE_OFFSET[0], lv["pipe"][1] + NOZZLE_OFFSET[1])
+    facing = 180 - NOZZLE_FACING if pipe_flipped else NOZZLE_FACING
+    objects.append(instance("pipe_stream", "watr2", nozzle, particles=aim_stream(nozzle, facing)))
 
     # Arrows: one per puddle, then the net's, the vacuum's and the mud's, under the
     # names the level's controller and tools use.

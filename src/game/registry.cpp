@@ -8,6 +8,7 @@
 #include "game/effects/attention_effects.hpp"
 #include "game/effects/blink_effects.hpp"
 #include "game/effects/celebration.hpp"
+#include "game/effects/clock_face.hpp"
 #include "game/effects/collision_script.hpp"
 #include "game/effects/leave_view.hpp"
 #include "game/effects/reverse_normals.hpp"
@@ -16,6 +17,7 @@
 #include "game/effects/scroll_effects.hpp"
 #include "game/effects/slide_effect.hpp"
 #include "game/effects/stink_lines.hpp"
+#include "game/effects/tap_again_cue.hpp"
 #include "game/effects/tap_button_look.hpp"
 #include "game/effects/time_handler.hpp"
 #include "game/effects/tween_effects.hpp"
@@ -56,6 +58,8 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<Celebration>("Celebration");
   registry.add<ScorePopups>("ScorePopups");
   registry.add<WaterLevel>("WaterLevel");
+  registry.add<ClockFace>("ClockFace");
+  registry.add<TapAgainCue>("TapAgainCue");
   registry.add<WrapAround>("WrapAround");
   registry.add<StinkLines>("StinkLines");
   // Decorative effects.
