@@ -23,6 +23,7 @@
 #include "game/effects/tween_effects.hpp"
 #include "game/effects/water_level.hpp"
 #include "game/effects/wrap_around.hpp"
+#include "game/menus/level_progress.hpp"
 #include "game/menus/loading.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/menus/selection_s.hpp"
@@ -79,6 +80,7 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   // Menus and music.
   registry.add<MainMenu>("MainMenu");
   registry.add<SelectionS>("SelectionS");
+  registry.add<LevelProgress>("LevelProgress");
   registry.add<Loading>("Loading");
   registry.add<BgSoundController>("BgSoundController");
   registry.add<SoundToggle>("SoundToggle");
