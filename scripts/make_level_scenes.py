@@ -151,6 +151,14 @@ MIN_TRASH_GAP = 1.25
 MIN_SPOT_GAP = 1.3
 MIN_THING_GAP = 0.85          # displaced things and their places never overlap
 MIN_PLACE_DISTANCE = 1.2      # a thing's place is at least this far from where it lies
+# What comes in over the patio once the level is done, where it comes to rest:
+# the end buttons (pictures of the next_button and end_button prefabs) and the
+# cheering mascot (celebration and cheer_mascot prefabs). A thing put back must
+# stay in sight, so no place lies under them.
+NEXT_BUTTON_SIZE = (1.8, 0.9)
+END_BUTTON_SIZE = (1.2, 1.2)
+MASCOT_AT, MASCOT_SIZE = (0.0, 2.25), (1.8, 2.2)
+MOST_PLACE_COVERED = 0.15     # of a place's slot, by what comes in at the end
 
 
 def rect(centre, size, grow=0.0):
@@ -160,6 +168,13 @@ def rect(centre, size, grow=0.0):
 
 def overlaps(a, b):
     return a[0] < b[1] and b[0] < a[1] and a[2] < b[3] and b[2] < a[3]
+
+
+def covered_share(r, by):
+    """The share of rectangle `r` that rectangle `by` covers."""
+    w = min(r[1], by[1]) - max(r[0], by[0])
+    h = min(r[3], by[3]) - max(r[2], by[2])
+    return max(0.0, w) * max(0.0, h) / ((r[1] - r[0]) * (r[3] - r[2]))
 
 
 def dist(a, b):
@@ -344,14 +359,25 @@ def level_scene(lv):
     for p in trash + spots:
         layout.free.append(p)
     places = []
-    for thing in things:
-        options = [p for p in layout.candidates(allow_tools=True)
-                   if dist(p, thing) >= MIN_PLACE_DISTANCE and all(dist(p, q) >= MIN_THING_GAP for q in places)]
+    brought_in_at_end = [rect(MASCOT_AT, MASCOT_SIZE)] + [
+        rect(arrive, NEXT_BUTTON_SIZE if name == "Next" else END_BUTTON_SIZE)
+        for name, _, arrive in lv["end_buttons"]]
+    def fitting(spots_to_try, thing):
+        return [p for p in spots_to_try
+                if dist(p, thing) >= MIN_PLACE_DISTANCE and all(dist(p, q) >= MIN_THING_GAP for q in places)
+                and sum(covered_share(rect(p, SLOT), r) for r in brought_in_at_end) <= MOST_PLACE_COVERED]
+
+    for k, thing in enumerate(things):
+        options = fitting(layout.candidates(allow_tools=True), thing)
+        if not options:
+            # The things go back in order, so where an earlier one lay is empty by now.
+            options = fitting(things[:k], thing)
         if not options:
             sys.exit(f"level {number}: no place left for a displaced thing")
         best = min(options, key=lambda p: (p not in trash + spots, dist(p, POOL_CENTRE)))
         places.append(best)
-        layout.free.remove(best)
+        if best in layout.free:
+            layout.free.remove(best)
 
     _, sky_tint, tile_tint, decorations = LEVEL_LOOKS[number]
     objects = [
