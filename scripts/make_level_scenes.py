@@ -433,6 +433,8 @@ def level_scene(lv):
     objects.append(instance("net", "Net", off_screen(lv["net"])))
     objects.append(instance("vacuum", "Vaccume", off_screen(lv["vacuum"])))
     objects.append(instance("pump", "Pump", off_screen(lv["pump"], PUMP_OFF_SCREEN_X), **target))
+    objects.append(instance("trash_hint", "TrashHint", behaviours=[{"class": "TrashHint", "fields": {
+        "bin": "Basket", "prefix": trash_prefix, "count": trash_count}}]))
     pipe = instance("pipe", "Pipe", off_screen(lv["pipe"], PIPE_OFF_SCREEN_X), **target)
     head_side = 1 if pipe_flipped else -1  # where the sprinkler head is, seen from the hose's centre
     if pipe_flipped:

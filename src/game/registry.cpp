@@ -19,6 +19,7 @@
 #include "game/effects/stink_lines.hpp"
 #include "game/effects/tap_again_cue.hpp"
 #include "game/effects/tap_button_look.hpp"
+#include "game/effects/trash_hint.hpp"
 #include "game/effects/time_handler.hpp"
 #include "game/effects/tween_effects.hpp"
 #include "game/effects/water_level.hpp"
@@ -63,6 +64,7 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<TapAgainCue>("TapAgainCue");
   registry.add<WrapAround>("WrapAround");
   registry.add<StinkLines>("StinkLines");
+  registry.add<TrashHint>("TrashHint");
   // Decorative effects.
   registry.add<ArrowEffect>("ArrowEffect");
   registry.add<Rotation>("Rotation");
