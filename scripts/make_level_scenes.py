@@ -147,6 +147,9 @@ GRID_Y = [-3.15 + 0.9 * j for j in range(7)]
 SLOT = (0.8, 0.8)
 TOP_BAND_Y = 2.7              # above: the clock and score panels
 PATIO_TOP_Y = 0.8             # the backdrop's patio ends here
+GROUND_TOP_Y = 1.4            # things stand on the patio or the flower strip; higher up they
+                              # would hang on the fence and bunting (only where the ground is full)
+STINK_REACH = (0.5, 1.0)      # a piece of trash's smell lines: this far to each side and up
 MIN_TRASH_GAP = 1.25
 MIN_SPOT_GAP = 1.3
 MIN_THING_GAP = 0.85          # displaced things and their places never overlap
@@ -157,7 +160,7 @@ MIN_PLACE_DISTANCE = 1.2      # a thing's place is at least this far from where 
 # stay in sight, so no place lies under them.
 NEXT_BUTTON_SIZE = (1.8, 0.9)
 END_BUTTON_SIZE = (1.2, 1.2)
-MASCOT_AT, MASCOT_SIZE = (0.0, 2.25), (1.8, 2.2)
+MASCOT_AT, MASCOT_SIZE = (0.0, 2.25), (3.8, 3.8)  # with the rays behind it
 MOST_PLACE_COVERED = 0.15     # of a place's slot, by what comes in at the end
 
 
@@ -175,6 +178,10 @@ def covered_share(r, by):
     w = min(r[1], by[1]) - max(r[0], by[0])
     h = min(r[3], by[3]) - max(r[2], by[2])
     return max(0.0, w) * max(0.0, h) / ((r[1] - r[0]) * (r[3] - r[2]))
+
+
+def inside(p, r):
+    return r[0] < p[0] < r[1] and r[2] < p[1] < r[3]
 
 
 def dist(a, b):
@@ -219,15 +226,20 @@ class Layout:
             return False
         return allow_tools or not any(overlaps(r, t) for t in self.tool_area)
 
-    def take(self, count, order, gap, allow_tools=False, patio_only=False):
+    def take(self, count, order, gap, allow_tools=False, patio_only=False, keep_clear=()):
+        """`count` free spots in `order`, `gap` apart: on the ground and none in
+        `keep_clear` as far as there are such spots, then any others."""
         chosen = []
-        for p in order(self.candidates(allow_tools)):
+        candidates = order(self.candidates(allow_tools))
+        preferred = [p for p in candidates
+                     if p[1] <= GROUND_TOP_Y and not any(inside(p, r) for r in keep_clear)]
+        for p in preferred + [p for p in candidates if p not in preferred]:
+            if len(chosen) == count:
+                break
             if patio_only and p[1] > PATIO_TOP_Y:
                 continue
             if all(dist(p, q) >= gap for q in chosen):
                 chosen.append(p)
-                if len(chosen) == count:
-                    break
         if len(chosen) < count:
             sys.exit(f"level {self.level}: only {len(chosen)} of {count} free spots")
         for p in chosen:
@@ -352,8 +364,10 @@ def level_scene(lv):
     trash = layout.take(trash_count, scatter(number), MIN_TRASH_GAP, allow_tools=True,
                         patio_only=True)
     # The displaced things stand in a row along the garden's edge, then along the sides.
+    # Nothing stands in a piece's smell lines.
+    smells = [(x - STINK_REACH[0], x + STINK_REACH[0], y, y + STINK_REACH[1]) for x, y in trash]
     things = layout.take(thing_count, lambda ps: sorted(ps, key=lambda p: (-p[1], p[0])),
-                         MIN_THING_GAP)
+                         MIN_THING_GAP, keep_clear=smells)
     # Their places: first where the trash and the puddles were (gone by then), then any
     # free spot, never on top of another thing or place.
     for p in trash + spots:
@@ -374,7 +388,7 @@ def level_scene(lv):
             options = fitting(things[:k], thing)
         if not options:
             sys.exit(f"level {number}: no place left for a displaced thing")
-        best = min(options, key=lambda p: (p not in trash + spots, dist(p, POOL_CENTRE)))
+        best = min(options, key=lambda p: (p[1] > GROUND_TOP_Y, p not in trash + spots, dist(p, POOL_CENTRE)))
         places.append(best)
         if best in layout.free:
             layout.free.remove(best)
