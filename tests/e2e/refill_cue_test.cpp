@@ -107,7 +107,8 @@ class RefillCueTest : public testing::TestWithParam<test::LevelScene> {
     hose.set_active(true);
     arrow.set_active(true);
     const auto at = [&](const platform::FrameImage& f) {
-      return f.pixels.at(static_cast<std::size_t>(point.y) * f.width + static_cast<std::size_t>(point.x));
+      return f.pixels.at(static_cast<std::size_t>(point.y) * f.width +
+                         static_cast<std::size_t>(point.x));
     };
     const platform::FrameImage::Pixel a = at(with_hose);
     const platform::FrameImage::Pixel b = at(without_hose);

@@ -46,7 +46,8 @@ void TapAgainCue::update() {
 }
 
 void TapAgainCue::show(platform::GameObject& ring, bool waiting) {
-  if (auto* sprite = ring.find<platform::Sprite>()) sprite->color = platform::Color::white(waiting ? 1.0f : 0.0f);
+  if (auto* sprite = ring.find<platform::Sprite>())
+    sprite->color = platform::Color::white(waiting ? 1.0f : 0.0f);
   float scale = 1;
   if (waiting) {
     const double phase = engine().time().time / kPulseSeconds * 2 * std::numbers::pi;

@@ -90,12 +90,14 @@ void TrashHint::update() {
   object().set_position({x - kFingertip.x, y - kFingertip.y, 0});
   const double fade_out_from = kFadeInSeconds + kGlideSeconds;
   float alpha = smooth(shown_for_ / kFadeInSeconds);
-  if (shown_for_ > fade_out_from) alpha = 1 - smooth((shown_for_ - fade_out_from) / kFadeOutSeconds);
+  if (shown_for_ > fade_out_from)
+    alpha = 1 - smooth((shown_for_ - fade_out_from) / kFadeOutSeconds);
   show(alpha);
 }
 
 void TrashHint::show(float alpha) {
-  if (auto* sprite = object().find<platform::Sprite>()) sprite->color = platform::Color::white(alpha);
+  if (auto* sprite = object().find<platform::Sprite>())
+    sprite->color = platform::Color::white(alpha);
 }
 
 }  // namespace game

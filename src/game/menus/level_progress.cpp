@@ -54,7 +54,8 @@ void LevelProgress::start() {
     platform::GameObject* star = stars[i].get_or_report(*this, star_field(static_cast<int>(i) + 1));
     if (star == nullptr) continue;
     const bool finished = level_finished(prefs, static_cast<int>(i) + 1);
-    if (auto* sprite = star->find<platform::Sprite>()) sprite->color = platform::Color::white(finished ? 1.0f : 0.0f);
+    if (auto* sprite = star->find<platform::Sprite>())
+      sprite->color = platform::Color::white(finished ? 1.0f : 0.0f);
   }
   update();
 }

@@ -15,7 +15,7 @@ namespace platform {
 struct AdCover {
   std::string kind;  ///< "interstitial" or "rewarded"
   std::string unit;
-  double seconds_left = 0;  ///< until the ad closes by itself
+  double seconds_left = 0;   ///< until the ad closes by itself
   double seconds_total = 0;  ///< how long it stays up in all
 };
 

@@ -118,8 +118,9 @@ AdHandle SimulatedAdService::create(Kind kind, std::string_view unit, std::strin
 AdHandle SimulatedAdService::create_banner(std::string_view unit, AdSize /*size*/,
                                            AdPosition position) {
   // Every banner of this service is a smart banner; only the edge varies.
-  const AdHandle banner = create(Kind::Banner, unit,
-                                 std::string("create_banner ") + (position == AdPosition::Top ? "top" : "bottom"));
+  const AdHandle banner =
+      create(Kind::Banner, unit,
+             std::string("create_banner ") + (position == AdPosition::Top ? "top" : "bottom"));
   find(banner)->position = position;
   return banner;
 }

@@ -99,7 +99,7 @@ class SimulatedAdService final : public AdService {
     /// Counts loads, so the answer to a superseded load is dropped.
     std::uint64_t load_number = 0;
     double loaded_at = 0;
-    bool hidden = false;  ///< banners: hidden by request
+    bool hidden = false;                    ///< banners: hidden by request
     AdPosition position = AdPosition::Top;  ///< banners: the edge of the screen
     std::map<AdEvent, AdEventHandler> handlers{};
   };

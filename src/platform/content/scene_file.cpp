@@ -228,10 +228,11 @@ class SceneBuilder {
   }
 
   void add_particles(GameObject& o, const json& j, const Where& at) {
-    check_keys(j,
-               {"image", "images", "burst", "rate", "duration", "looping", "lifetime", "speed", "spread",
-                "direction", "gravity", "size", "color", "order", "play_on_awake", "seed"},
-               at, "particles");
+    check_keys(
+        j,
+        {"image", "images", "burst", "rate", "duration", "looping", "lifetime", "speed", "spread",
+         "direction", "gravity", "size", "color", "order", "play_on_awake", "seed"},
+        at, "particles");
     auto p = std::make_unique<ParticleSystem>();
     const auto number = [&](const char* key, float& out) {
       if (j.contains(key)) out = read_number(j[key], at, std::string("particles.") + key);

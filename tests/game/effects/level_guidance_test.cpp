@@ -1,6 +1,7 @@
 // What shows the child the next step, played on real level scenes: the stage
-// buttons' looks (locked, open with an arrow at it, used, ticked once the stage is done), the faint outline
-// of the next thing's place, and the hint card's picture of the stage.
+// buttons' looks (locked, open with an arrow at it, used, ticked once the
+// stage is done), the faint outline of the next thing's place, and the hint
+// card's picture of the stage.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,13 +1,14 @@
 // The level selection after a child has finished levels 1 to 3, each played to
 // its end and left through its "Next" button: finished levels carry a star,
 // the next one to play stands out, and every padlock leaves its number readable.
+#include "game/menus/level_progress.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "game/levels/level_play.hpp"
-#include "game/menus/level_progress.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"

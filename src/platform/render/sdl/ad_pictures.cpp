@@ -46,8 +46,8 @@ constexpr float kBadgePadY = 1.2f;
 
 /// A smart banner on a phone held sideways: 50 dp of a screen about 411 dp high.
 constexpr float kBannerHeightShare = 50.0f / 411.0f;
-constexpr float kBannerTextShare = 0.42f;   ///< of the banner's height
-constexpr float kBannerBadgeInset = 0.6f;   ///< the badge's centre from the left, in banner heights
+constexpr float kBannerTextShare = 0.42f;  ///< of the banner's height
+constexpr float kBannerBadgeInset = 0.6f;  ///< the badge's centre from the left, in banner heights
 constexpr int kBannerEdgePixels = 2;
 
 void fill(SDL_Renderer* renderer, SDL_Color c, const SDL_Rect& r) {
@@ -105,7 +105,8 @@ void draw_ad_cover(SDL_Renderer* renderer, TextCache& texts, const AdCover& cove
   const int border = std::max(1, static_cast<int>(std::lround(h * kBorderShare)));
   const SDL_Rect card{static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
                       static_cast<int>(h)};
-  fill(renderer, kCardBorder, {card.x - border, card.y - border, card.w + 2 * border, card.h + 2 * border});
+  fill(renderer, kCardBorder,
+       {card.x - border, card.y - border, card.w + 2 * border, card.h + 2 * border});
   fill(renderer, kCard, card);
   fill(renderer, kCardSky, {card.x, card.y, card.w, static_cast<int>(h * kSkyShare)});
 
@@ -134,7 +135,8 @@ void draw_ad_banner(SDL_Renderer* renderer, TextCache& texts, const AdBannerShow
   const int edge_y = banner.position == AdPosition::Top ? y + h - kBannerEdgePixels : y;
   fill(renderer, kBannerEdge, {0, edge_y, view.w, kBannerEdgePixels});
   const float middle = static_cast<float>(y) + height / 2;
-  ad_badge(renderer, texts, height * kBannerBadgeInset * kBadgePadX, middle, height * kBannerTextShare);
+  ad_badge(renderer, texts, height * kBannerBadgeInset * kBadgePadX, middle,
+           height * kBannerTextShare);
   text(renderer, texts, "Sample advert", static_cast<float>(view.w) / 2, middle,
        height * kBannerTextShare);
 }
