@@ -1,9 +1,8 @@
 #include "game/effects/tap_again_cue.hpp"
 
-#include <cmath>
-#include <numbers>
 #include <string_view>
 
+#include "game/effects/beat.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/content/field_reader.hpp"
 #include "platform/core/engine.hpp"
@@ -50,8 +49,7 @@ void TapAgainCue::show(platform::GameObject& ring, bool waiting) {
     sprite->color = platform::Color::white(waiting ? 1.0f : 0.0f);
   float scale = 1;
   if (waiting) {
-    const double phase = engine().time().time / kPulseSeconds * 2 * std::numbers::pi;
-    scale += kPulseGrowth * static_cast<float>(0.5 + 0.5 * std::sin(phase));
+    scale += kPulseGrowth * beat(engine().time().time, kPulseSeconds);
   }
   ring.set_local_scale({scale, scale, 1});
 }

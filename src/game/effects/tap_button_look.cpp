@@ -1,9 +1,8 @@
 #include "game/effects/tap_button_look.hpp"
 
-#include <cmath>
-#include <numbers>
 #include <string_view>
 
+#include "game/effects/beat.hpp"
 #include "platform/content/field_reader.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
@@ -78,8 +77,7 @@ void TapButtonLook::update() {
   platform::GameObject* pointer = object().find_child(kPointer);
   set_alpha(pointer, enabled ? 1.0f : 0.0f);
   if (pointer != nullptr && enabled) {
-    const double phase = engine().time().time / kBobSeconds * 2 * std::numbers::pi;
-    const float bob = kPointerBob * static_cast<float>(0.5 + 0.5 * std::sin(phase));
+    const float bob = kPointerBob * beat(engine().time().time, kBobSeconds);
     pointer->set_local_position({pointer_side_ * (kPointerGap - bob), 0, 0});
   }
 }

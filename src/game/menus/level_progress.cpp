@@ -1,10 +1,9 @@
 #include "game/menus/level_progress.hpp"
 
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <string_view>
 
+#include "game/effects/beat.hpp"
 #include "game/state/app_constants.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "platform/content/field_reader.hpp"
@@ -65,13 +64,12 @@ void LevelProgress::update() {
   platform::GameObject* button =
       index < buttons.size() ? buttons[index].get_or_report(*this, button_field(next_)) : nullptr;
   if (button == nullptr) return;
-  const double phase = engine().time().time / kBeatSeconds * 2 * std::numbers::pi;
-  const auto beat = static_cast<float>(0.5 + 0.5 * std::sin(phase));
-  const float scale = 1 + kPulseGrowth * beat;
+  const float now = beat(engine().time().time, kBeatSeconds);
+  const float scale = 1 + kPulseGrowth * now;
   button->set_local_scale({scale, scale, 1});
   if (platform::GameObject* arrow = pointer.get_or_report(*this, kPointerField)) {
     const platform::Vec3 at = button->position();
-    arrow->set_position({at.x, at.y + kPointerLift - kPointerBob * beat, at.z});
+    arrow->set_position({at.x, at.y + kPointerLift - kPointerBob * now, at.z});
   }
 }
 
