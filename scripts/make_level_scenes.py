@@ -49,8 +49,10 @@ DEFAULT_TABLE_PROGRAM = ROOT / "build" / "pool-level-table"
 # The end buttons of the last level and their pictures ("Next" has its own prefab).
 END_BUTTON_IMAGES = {"Home": "btn_home", "Reply": "btn_replay", "Rate": "btn_rate"}
 
-STAGE_BUTTONS = [("Btn1", "btn_mop", "clickMop"), ("Btn2", "btn_net", "clickNet"),
-                 ("Btn3", "btn_vacuum", "clickVaccume")]
+# Each stage button, its picture, its operation and the tool it calls in (whose
+# send-off ticks the button).
+STAGE_BUTTONS = [("Btn1", "btn_mop", "clickMop", "Mop"), ("Btn2", "btn_net", "clickNet", "Net"),
+                 ("Btn3", "btn_vacuum", "clickVaccume", "Vaccume")]
 ARROW_COUNT = 6               # "Arrow1" to "Arrow6" in every level
 BIN_PREFAB_CHILDREN = 1       # the bin prefab's front copy
 # A bin with one more child of its own wears a star badge on its front.
@@ -110,12 +112,16 @@ BUTTON_OFF_SCREEN_Y = -4.5    # "Next" and the end buttons wait below the screen
 BUTTON_INSET = 0.5            # stage buttons start this far inside where they leave to
 BUTTON_SPACING = 1.15         # stage buttons' centres at least this far apart, top to bottom,
                               # so that their hit areas (1.12 across) never touch
-NOZZLE_OFFSET = 1.28          # hose nozzle from the hose's centre
+NOZZLE_OFFSET = (2.15, 1.08)  # the sprinkler head's face from the hose's centre, away from the reel
+NOZZLE_FACING = 225           # degrees: the face looks down and away from the reel
+PIPE_TAP_OFFSET = (0.8, 0.55) # the hose's tap area from its centre, towards the head (pipe prefab)
+PIPE_CUE_OFFSET = (2.1, 1.13) # the ring that asks for the stopping tap, on the head (pipe prefab)
 ARROW_LIFT = 0.72             # an arrow's centre above the point it shows
 # The hose's stream is aimed into the water (aim_stream): the candidates tried,
 # and the particle system's own spread of speeds and lifetimes.
 STREAM_INSET = 0.2            # drops end at least this far inside the water's edge
 STREAM_SPREAD = 12
+STREAM_MIN_THROW = 1.5          # a drop at full speed carries at least this far: a stream, not a dribble
 STREAM_GRAVITIES = (-7.0, -4.0)
 STREAM_LIFETIMES = (0.8, 0.7, 0.6, 0.5)
 STREAM_SPEEDS = [1.5 + 0.25 * i for i in range(31)]
@@ -141,10 +147,21 @@ GRID_Y = [-3.15 + 0.9 * j for j in range(7)]
 SLOT = (0.8, 0.8)
 TOP_BAND_Y = 2.7              # above: the clock and score panels
 PATIO_TOP_Y = 0.8             # the backdrop's patio ends here
+GROUND_TOP_Y = 1.4            # things stand on the patio or the flower strip; higher up they
+                              # would hang on the fence and bunting (only where the ground is full)
+STINK_REACH = (0.5, 1.0)      # a piece of trash's smell lines: this far to each side and up
 MIN_TRASH_GAP = 1.25
 MIN_SPOT_GAP = 1.3
 MIN_THING_GAP = 0.85          # displaced things and their places never overlap
 MIN_PLACE_DISTANCE = 1.2      # a thing's place is at least this far from where it lies
+# What comes in over the patio once the level is done, where it comes to rest:
+# the end buttons (pictures of the next_button and end_button prefabs) and the
+# cheering mascot (celebration and cheer_mascot prefabs). A thing put back must
+# stay in sight, so no place lies under them.
+NEXT_BUTTON_SIZE = (1.8, 0.9)
+END_BUTTON_SIZE = (1.2, 1.2)
+MASCOT_AT, MASCOT_SIZE = (0.0, 2.25), (3.8, 3.8)  # with the rays behind it
+MOST_PLACE_COVERED = 0.15     # of a place's slot, by what comes in at the end
 
 
 def rect(centre, size, grow=0.0):
@@ -154,6 +171,17 @@ def rect(centre, size, grow=0.0):
 
 def overlaps(a, b):
     return a[0] < b[1] and b[0] < a[1] and a[2] < b[3] and b[2] < a[3]
+
+
+def covered_share(r, by):
+    """The share of rectangle `r` that rectangle `by` covers."""
+    w = min(r[1], by[1]) - max(r[0], by[0])
+    h = min(r[3], by[3]) - max(r[2], by[2])
+    return max(0.0, w) * max(0.0, h) / ((r[1] - r[0]) * (r[3] - r[2]))
+
+
+def inside(p, r):
+    return r[0] < p[0] < r[1] and r[2] < p[1] < r[3]
 
 
 def dist(a, b):
@@ -198,15 +226,20 @@ class Layout:
             return False
         return allow_tools or not any(overlaps(r, t) for t in self.tool_area)
 
-    def take(self, count, order, gap, allow_tools=False, patio_only=False):
+    def take(self, count, order, gap, allow_tools=False, patio_only=False, keep_clear=()):
+        """`count` free spots in `order`, `gap` apart: on the ground and none in
+        `keep_clear` as far as there are such spots, then any others."""
         chosen = []
-        for p in order(self.candidates(allow_tools)):
+        candidates = order(self.candidates(allow_tools))
+        preferred = [p for p in candidates
+                     if p[1] <= GROUND_TOP_Y and not any(inside(p, r) for r in keep_clear)]
+        for p in preferred + [p for p in candidates if p not in preferred]:
+            if len(chosen) == count:
+                break
             if patio_only and p[1] > PATIO_TOP_Y:
                 continue
             if all(dist(p, q) >= gap for q in chosen):
                 chosen.append(p)
-                if len(chosen) == count:
-                    break
         if len(chosen) < count:
             sys.exit(f"level {self.level}: only {len(chosen)} of {count} free spots")
         for p in chosen:
@@ -244,7 +277,8 @@ def aim_stream(nozzle, facing):
     of the lifetime (the particle system's rule). Of the drops sampled over those
     ranges the most must end inside the water; among the streams that manage it,
     the one leaving nearest the way the nozzle points (`facing`, degrees) wins,
-    then the longest-lived and slowest: a gentle arc rather than a jet."""
+    then the longest-lived and slowest that still throws the drops clear
+    of the head: a gentle arc rather than a jet or a dribble."""
     cx, cy = POOL_CENTRE
     half_w, half_h = WATER_SIZE[0] / 2 - STREAM_INSET, WATER_SIZE[1] / 2 - STREAM_INSET
     x0, y0 = nozzle
@@ -255,6 +289,8 @@ def aim_stream(nozzle, facing):
             for turn in range(-STREAM_AIM_RANGE, STREAM_AIM_RANGE + 1, STREAM_AIM_STEP):
                 direction = towards + turn
                 for speed in STREAM_SPEEDS:
+                    if speed * lifetime < STREAM_MIN_THROW:
+                        continue
                     inside = 0
                     for off in (-STREAM_SPREAD / 2, 0, STREAM_SPREAD / 2):
                         a = math.radians(direction + off)
@@ -328,21 +364,34 @@ def level_scene(lv):
     trash = layout.take(trash_count, scatter(number), MIN_TRASH_GAP, allow_tools=True,
                         patio_only=True)
     # The displaced things stand in a row along the garden's edge, then along the sides.
+    # Nothing stands in a piece's smell lines.
+    smells = [(x - STINK_REACH[0], x + STINK_REACH[0], y, y + STINK_REACH[1]) for x, y in trash]
     things = layout.take(thing_count, lambda ps: sorted(ps, key=lambda p: (-p[1], p[0])),
-                         MIN_THING_GAP)
+                         MIN_THING_GAP, keep_clear=smells)
     # Their places: first where the trash and the puddles were (gone by then), then any
     # free spot, never on top of another thing or place.
     for p in trash + spots:
         layout.free.append(p)
     places = []
-    for thing in things:
-        options = [p for p in layout.candidates(allow_tools=True)
-                   if dist(p, thing) >= MIN_PLACE_DISTANCE and all(dist(p, q) >= MIN_THING_GAP for q in places)]
+    brought_in_at_end = [rect(MASCOT_AT, MASCOT_SIZE)] + [
+        rect(arrive, NEXT_BUTTON_SIZE if name == "Next" else END_BUTTON_SIZE)
+        for name, _, arrive in lv["end_buttons"]]
+    def fitting(spots_to_try, thing):
+        return [p for p in spots_to_try
+                if dist(p, thing) >= MIN_PLACE_DISTANCE and all(dist(p, q) >= MIN_THING_GAP for q in places)
+                and sum(covered_share(rect(p, SLOT), r) for r in brought_in_at_end) <= MOST_PLACE_COVERED]
+
+    for k, thing in enumerate(things):
+        options = fitting(layout.candidates(allow_tools=True), thing)
+        if not options:
+            # The things go back in order, so where an earlier one lay is empty by now.
+            options = fitting(things[:k], thing)
         if not options:
             sys.exit(f"level {number}: no place left for a displaced thing")
-        best = min(options, key=lambda p: (p not in trash + spots, dist(p, POOL_CENTRE)))
+        best = min(options, key=lambda p: (p[1] > GROUND_TOP_Y, p not in trash + spots, dist(p, POOL_CENTRE)))
         places.append(best)
-        layout.free.remove(best)
+        if best in layout.free:
+            layout.free.remove(best)
 
     _, sky_tint, tile_tint, decorations = LEVEL_LOOKS[number]
     objects = [
@@ -386,9 +435,10 @@ def level_scene(lv):
                  f"the layout knows {BIN_PREFAB_CHILDREN} and {len(BIN_WITH_BADGE)}")
     objects.append(bin_obj)
 
-    for (name, image, operation), start in zip(STAGE_BUTTONS, buttons_start):
+    for (name, image, operation, tool), start in zip(STAGE_BUTTONS, buttons_start):
         objects.append(instance("stage_button", name, start, sprite={"image": sprite_image(image)},
-                                tap_button={"target": controller, "operation": operation}))
+                                tap_button={"target": controller, "operation": operation},
+                                behaviours=[{"class": "TapButtonLook", "fields": {"tool": tool}}]))
 
     def off_screen(p, x=OFF_SCREEN_X):
         return (side(p[0]) * x, p[1])
@@ -397,12 +447,18 @@ def level_scene(lv):
     objects.append(instance("net", "Net", off_screen(lv["net"])))
     objects.append(instance("vacuum", "Vaccume", off_screen(lv["vacuum"])))
     objects.append(instance("pump", "Pump", off_screen(lv["pump"], PUMP_OFF_SCREEN_X), **target))
+    objects.append(instance("trash_hint", "TrashHint", behaviours=[{"class": "TrashHint", "fields": {
+        "bin": "Basket", "prefix": trash_prefix, "count": trash_count}}]))
     pipe = instance("pipe", "Pipe", off_screen(lv["pipe"], PIPE_OFF_SCREEN_X), **target)
+    head_side = 1 if pipe_flipped else -1  # where the sprinkler head is, seen from the hose's centre
     if pipe_flipped:
         pipe["sprite"] = {"flip_x": True}
+        pipe["box_collider"] = {"offset": [PIPE_TAP_OFFSET[0], PIPE_TAP_OFFSET[1]]}
+        pipe["child_overrides"] = {"PipeTapCue": {"position": list(PIPE_CUE_OFFSET)}}
     objects.append(pipe)
-    nozzle = (lv["pipe"][0] + (NOZZLE_OFFSET if pipe_flipped else -NOZZLE_OFFSET), lv["pipe"][1])
-    objects.append(instance("pipe_stream", "watr2", nozzle, particles=aim_stream(nozzle, 0 if pipe_flipped else 180)))
+    nozzle = (lv["pipe"][0] + head_side * NOZZLE_OFFSET[0], lv["pipe"][1] + NOZZLE_OFFSET[1])
+    facing = 180 - NOZZLE_FACING if pipe_flipped else NOZZLE_FACING
+    objects.append(instance("pipe_stream", "watr2", nozzle, particles=aim_stream(nozzle, facing)))
 
     # Arrows: one per puddle, then the net's, the vacuum's and the mud's, under the
     # names the level's controller and tools use.

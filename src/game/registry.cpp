@@ -8,6 +8,7 @@
 #include "game/effects/attention_effects.hpp"
 #include "game/effects/blink_effects.hpp"
 #include "game/effects/celebration.hpp"
+#include "game/effects/clock_face.hpp"
 #include "game/effects/collision_script.hpp"
 #include "game/effects/leave_view.hpp"
 #include "game/effects/reverse_normals.hpp"
@@ -16,11 +17,14 @@
 #include "game/effects/scroll_effects.hpp"
 #include "game/effects/slide_effect.hpp"
 #include "game/effects/stink_lines.hpp"
+#include "game/effects/tap_again_cue.hpp"
 #include "game/effects/tap_button_look.hpp"
 #include "game/effects/time_handler.hpp"
+#include "game/effects/trash_hint.hpp"
 #include "game/effects/tween_effects.hpp"
 #include "game/effects/water_level.hpp"
 #include "game/effects/wrap_around.hpp"
+#include "game/menus/level_progress.hpp"
 #include "game/menus/loading.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/menus/selection_s.hpp"
@@ -56,8 +60,11 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<Celebration>("Celebration");
   registry.add<ScorePopups>("ScorePopups");
   registry.add<WaterLevel>("WaterLevel");
+  registry.add<ClockFace>("ClockFace");
+  registry.add<TapAgainCue>("TapAgainCue");
   registry.add<WrapAround>("WrapAround");
   registry.add<StinkLines>("StinkLines");
+  registry.add<TrashHint>("TrashHint");
   // Decorative effects.
   registry.add<ArrowEffect>("ArrowEffect");
   registry.add<Rotation>("Rotation");
@@ -75,6 +82,7 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   // Menus and music.
   registry.add<MainMenu>("MainMenu");
   registry.add<SelectionS>("SelectionS");
+  registry.add<LevelProgress>("LevelProgress");
   registry.add<Loading>("Loading");
   registry.add<BgSoundController>("BgSoundController");
   registry.add<SoundToggle>("SoundToggle");

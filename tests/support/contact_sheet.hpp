@@ -18,6 +18,10 @@ class ContactSheet {
   static constexpr int kThumbHeight = 144;
   static constexpr int kGap = 4;
 
+  /// Thumbnails of `width` x `height` pixels (frames of another shape are squeezed).
+  explicit ContactSheet(int width = kThumbWidth, int height = kThumbHeight)
+      : thumb_width_(width), thumb_height_(height) {}
+
   /// A row of frames; `label` only orders the rows for the reader of the code.
   void add_row(const std::string& label, const std::vector<platform::FrameImage>& frames) {
     labels_.push_back(label);
@@ -32,14 +36,14 @@ class ContactSheet {
     std::size_t columns = 0;
     for (const auto& row : rows_) columns = std::max(columns, row.size());
     platform::FrameImage sheet;
-    sheet.width = static_cast<int>(columns) * (kThumbWidth + kGap) + kGap;
-    sheet.height = static_cast<int>(rows_.size()) * (kThumbHeight + kGap) + kGap;
+    sheet.width = static_cast<int>(columns) * (thumb_width_ + kGap) + kGap;
+    sheet.height = static_cast<int>(rows_.size()) * (thumb_height_ + kGap) + kGap;
     constexpr platform::FrameImage::Pixel kBackground{0x30, 0x30, 0x30, 0xff};
     sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * sheet.height, kBackground);
     for (std::size_t r = 0; r < rows_.size(); ++r) {
       for (std::size_t c = 0; c < rows_[r].size(); ++c) {
-        paste(rows_[r][c], static_cast<int>(c) * (kThumbWidth + kGap) + kGap,
-              static_cast<int>(r) * (kThumbHeight + kGap) + kGap, sheet);
+        paste(rows_[r][c], static_cast<int>(c) * (thumb_width_ + kGap) + kGap,
+              static_cast<int>(r) * (thumb_height_ + kGap) + kGap, sheet);
       }
     }
     std::error_code ignored;
@@ -51,17 +55,19 @@ class ContactSheet {
 
  private:
   /// The frame averaged down to a thumbnail, each thumbnail pixel the mean of its block.
-  static platform::FrameImage shrunk(const platform::FrameImage& frame) {
+  [[nodiscard]] platform::FrameImage shrunk(const platform::FrameImage& frame) const {
+    const int tw = thumb_width_;
+    const int th = thumb_height_;
     platform::FrameImage thumb;
-    thumb.width = kThumbWidth;
-    thumb.height = kThumbHeight;
-    thumb.pixels.resize(static_cast<std::size_t>(kThumbWidth) * kThumbHeight);
-    for (int y = 0; y < kThumbHeight; ++y) {
-      for (int x = 0; x < kThumbWidth; ++x) {
-        const int x0 = x * frame.width / kThumbWidth;
-        const int x1 = std::max(x0 + 1, (x + 1) * frame.width / kThumbWidth);
-        const int y0 = y * frame.height / kThumbHeight;
-        const int y1 = std::max(y0 + 1, (y + 1) * frame.height / kThumbHeight);
+    thumb.width = tw;
+    thumb.height = th;
+    thumb.pixels.resize(static_cast<std::size_t>(tw) * th);
+    for (int y = 0; y < th; ++y) {
+      for (int x = 0; x < tw; ++x) {
+        const int x0 = x * frame.width / tw;
+        const int x1 = std::max(x0 + 1, (x + 1) * frame.width / tw);
+        const int y0 = y * frame.height / th;
+        const int y1 = std::max(y0 + 1, (y + 1) * frame.height / th);
         int r = 0;
         int g = 0;
         int b = 0;
@@ -75,7 +81,7 @@ class ContactSheet {
             ++n;
           }
         }
-        thumb.pixels[static_cast<std::size_t>(y) * kThumbWidth + x] = {
+        thumb.pixels[static_cast<std::size_t>(y) * tw + x] = {
             static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
             static_cast<std::uint8_t>(b / n), 0xff};
       }
@@ -93,6 +99,8 @@ class ContactSheet {
     }
   }
 
+  int thumb_width_;
+  int thumb_height_;
   std::vector<std::string> labels_;
   std::vector<std::vector<platform::FrameImage>> rows_;
 };

@@ -1,11 +1,11 @@
 #include "game/effects/tap_button_look.hpp"
 
-#include <cmath>
-#include <numbers>
 #include <string_view>
 
+#include "game/effects/beat.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/field_reader.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/time/game_time.hpp"
 #include "platform/ui/buttons.hpp"
@@ -16,6 +16,9 @@ namespace {
 constexpr std::string_view kLock = "ButtonLock";
 constexpr std::string_view kDone = "ButtonDone";
 constexpr std::string_view kPointer = "ButtonPointer";
+constexpr std::string_view kToolField = "tool";
+/// What the level attaches to whatever a finished stage sends off.
+constexpr std::string_view kSentAway = "LeaveView";
 
 /// A button that has not opened yet is greyed; one that is locked again (used,
 /// or waiting behind a dialog) is faded as a user-interface button that is not
@@ -38,6 +41,20 @@ void set_alpha(platform::GameObject* object, float alpha) {
 }
 }  // namespace
 
+void TapButtonLook::read_fields(platform::FieldReader& fields) {
+  tool = fields.object(kToolField);
+}
+
+bool TapButtonLook::done(bool enabled) {
+  if (!opened_ || enabled) return false;
+  if (tool.empty()) return true;
+  // The send-off is seen while it lasts, so it is remembered.
+  if (const platform::GameObject* t = tool.get_or_report(*this, kToolField)) {
+    tool_sent_away_ = tool_sent_away_ || t->find_behaviour(kSentAway) != nullptr;
+  }
+  return tool_sent_away_;
+}
+
 void TapButtonLook::start() {
   // The pointer comes from the middle of the screen: from the right of a
   // button on the left edge, from the left of one on the right.
@@ -57,12 +74,11 @@ void TapButtonLook::update() {
   if (auto* sprite = object().find<platform::Sprite>()) sprite->color = look;
 
   set_alpha(object().find_child(kLock), opened_ ? 0.0f : 1.0f);
-  set_alpha(object().find_child(kDone), opened_ && !enabled ? 1.0f : 0.0f);
+  set_alpha(object().find_child(kDone), done(enabled) ? 1.0f : 0.0f);
   platform::GameObject* pointer = object().find_child(kPointer);
   set_alpha(pointer, enabled ? 1.0f : 0.0f);
   if (pointer != nullptr && enabled) {
-    const double phase = engine().time().time / kBobSeconds * 2 * std::numbers::pi;
-    const float bob = kPointerBob * static_cast<float>(0.5 + 0.5 * std::sin(phase));
+    const float bob = kPointerBob * beat(engine().time().time, kBobSeconds);
     pointer->set_local_position({pointer_side_ * (kPointerGap - bob), 0, 0});
   }
 }

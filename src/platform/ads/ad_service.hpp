@@ -15,7 +15,13 @@ namespace platform {
 struct AdCover {
   std::string kind;  ///< "interstitial" or "rewarded"
   std::string unit;
-  double seconds_left = 0;  ///< until the ad closes by itself
+  double seconds_left = 0;   ///< until the ad closes by itself
+  double seconds_total = 0;  ///< how long it stays up in all
+};
+
+/// A banner on screen right now, for a front end that draws it itself.
+struct AdBannerShown {
+  AdPosition position = AdPosition::Top;
 };
 
 /// The mobile advertising service: initialisation, the consent settings of
@@ -94,6 +100,9 @@ class AdService {
   /// The full-screen ad covering the game, if any. While there is one the
   /// game is paused, as a device pauses an app under an ad.
   [[nodiscard]] virtual std::optional<AdCover> cover() const = 0;
+  /// The banner on screen, if any, where the front end is to draw it (a real
+  /// ad network draws its own and reports none).
+  [[nodiscard]] virtual std::optional<AdBannerShown> banner_shown() const { return std::nullopt; }
 };
 
 }  // namespace platform

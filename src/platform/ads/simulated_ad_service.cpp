@@ -118,8 +118,11 @@ AdHandle SimulatedAdService::create(Kind kind, std::string_view unit, std::strin
 AdHandle SimulatedAdService::create_banner(std::string_view unit, AdSize /*size*/,
                                            AdPosition position) {
   // Every banner of this service is a smart banner; only the edge varies.
-  return create(Kind::Banner, unit,
-                std::string("create_banner ") + (position == AdPosition::Top ? "top" : "bottom"));
+  const AdHandle banner =
+      create(Kind::Banner, unit,
+             std::string("create_banner ") + (position == AdPosition::Top ? "top" : "bottom"));
+  find(banner)->position = position;
+  return banner;
 }
 
 AdHandle SimulatedAdService::create_interstitial(std::string_view unit) {
@@ -366,7 +369,17 @@ std::optional<AdCover> SimulatedAdService::cover() const {
   const double left = covering_->until ? *covering_->until - clock_ : settings_.show_seconds;
   return AdCover{.kind = covering_->kind == Kind::Rewarded ? "rewarded" : "interstitial",
                  .unit = covering_->unit,
-                 .seconds_left = left};
+                 .seconds_left = left,
+                 .seconds_total = settings_.show_seconds};
+}
+
+std::optional<AdBannerShown> SimulatedAdService::banner_shown() const {
+  for (const auto& [id, ad] : ads_) {
+    if (ad.kind == Kind::Banner && ad.state == State::Loaded && !ad.hidden) {
+      return AdBannerShown{.position = ad.position};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace platform

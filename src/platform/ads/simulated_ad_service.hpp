@@ -87,6 +87,7 @@ class SimulatedAdService final : public AdService {
   void advance_clock(double clock) override;
   void hand_over_events() override;
   [[nodiscard]] std::optional<AdCover> cover() const override;
+  [[nodiscard]] std::optional<AdBannerShown> banner_shown() const override;
 
  private:
   enum class Kind { Banner, Interstitial, Rewarded };
@@ -98,7 +99,8 @@ class SimulatedAdService final : public AdService {
     /// Counts loads, so the answer to a superseded load is dropped.
     std::uint64_t load_number = 0;
     double loaded_at = 0;
-    bool hidden = false;  ///< banners: hidden by request
+    bool hidden = false;                    ///< banners: hidden by request
+    AdPosition position = AdPosition::Top;  ///< banners: the edge of the screen
     std::map<AdEvent, AdEventHandler> handlers{};
   };
   /// The full-screen ad on screen. Its time runs from the first frame it

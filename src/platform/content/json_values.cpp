@@ -52,6 +52,14 @@ std::string read_text(const nlohmann::json& v, const Where& at, const std::strin
   return v.get<std::string>();
 }
 
+std::vector<std::string> read_texts(const nlohmann::json& v, const Where& at,
+                                    const std::string& field) {
+  if (!v.is_array()) at.fail(field, "expected a list of texts");
+  std::vector<std::string> out;
+  for (const auto& item : v) out.push_back(read_text(item, at, field));
+  return out;
+}
+
 Vec2 read_vec2(const nlohmann::json& v, const Where& at, const std::string& field) {
   if (!v.is_array() || v.size() != 2) at.fail(field, "expected [x, y], got " + v.dump());
   return {read_number(v[0], at, field), read_number(v[1], at, field)};

@@ -12,6 +12,7 @@ using content::read_flag;
 using content::read_integer;
 using content::read_number;
 using content::read_text;
+using content::read_texts;
 
 FieldReader::FieldReader(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 FieldReader::~FieldReader() = default;
@@ -75,11 +76,8 @@ std::string FieldReader::text(std::string_view field, std::string fallback) {
 
 std::vector<std::string> FieldReader::texts(std::string_view field) {
   const nlohmann::json* v = impl_->get(field);
-  std::vector<std::string> out;
-  if (v == nullptr) return out;
-  if (!v->is_array()) impl_->at.fail(impl_->name(field), "expected a list of texts");
-  for (const auto& item : *v) out.push_back(read_text(item, impl_->at, impl_->name(field)));
-  return out;
+  if (v == nullptr) return {};
+  return read_texts(*v, impl_->at, impl_->name(field));
 }
 
 Vec2 FieldReader::vec2(std::string_view field, Vec2 fallback) {

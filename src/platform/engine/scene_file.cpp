@@ -23,6 +23,7 @@ using content::read_flag;
 using content::read_integer;
 using content::read_number;
 using content::read_text;
+using content::read_texts;
 using content::read_vec2;
 using content::read_vec3;
 using content::Where;
@@ -227,10 +228,11 @@ class SceneBuilder {
   }
 
   void add_particles(GameObject& o, const json& j, const Where& at) {
-    check_keys(j,
-               {"image", "burst", "rate", "duration", "looping", "lifetime", "speed", "spread",
-                "direction", "gravity", "size", "color", "order", "play_on_awake", "seed"},
-               at, "particles");
+    check_keys(
+        j,
+        {"image", "images", "burst", "rate", "duration", "looping", "lifetime", "speed", "spread",
+         "direction", "gravity", "size", "color", "order", "play_on_awake", "seed"},
+        at, "particles");
     auto p = std::make_unique<ParticleSystem>();
     const auto number = [&](const char* key, float& out) {
       if (j.contains(key)) out = read_number(j[key], at, std::string("particles.") + key);
@@ -242,6 +244,7 @@ class SceneBuilder {
       }
     };
     if (j.contains("image")) p->image = read_text(j["image"], at, "particles.image");
+    if (j.contains("images")) p->images = read_texts(j["images"], at, "particles.images");
     if (j.contains("burst")) p->burst = read_integer(j["burst"], at, "particles.burst");
     number("rate", p->rate);
     number("duration", p->duration);

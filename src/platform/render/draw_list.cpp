@@ -210,16 +210,16 @@ class ListBuilder {
     push(item);
   }
 
-  /// Each live particle: the system's picture at the particle's place, size
-  /// and turn, fading out over its life.
+  /// Each live particle: its picture at the particle's place, size and turn,
+  /// fading out over its life.
   void add_particles(const GameObject& object, const ParticleSystem& system) {
-    if (system.image.empty()) return;
     const Pixels ppu = pixels_per_unit(camera_);
     std::uint32_t part = 0;
     for (const auto& p : system.particles()) {
       DrawItem item = start(object, system, system.sorting_order, system.color);
       item.part = part++;
-      item.image = system.image;
+      item.image = system.image_of(p);
+      if (item.image.empty()) continue;
       item.size_animated = true;
       const float life_left = p.lifetime > 0 ? 1.0f - p.age / p.lifetime : 0.0f;
       item.color.a *= std::clamp(life_left, 0.0f, 1.0f);

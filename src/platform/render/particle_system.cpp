@@ -39,6 +39,10 @@ void ParticleSystem::emit(int count) {
     p.lifetime = lifetime * (0.7f + 0.3f * unit(random_));
     p.size = size * (0.6f + 0.4f * unit(random_));
     p.spin = (unit(random_) - 0.5f) * 360.0f;
+    if (images.size() > 1) {
+      p.picture = std::uniform_int_distribution<std::uint32_t>(
+          0, static_cast<std::uint32_t>(images.size() - 1))(random_);
+    }
     particles_.push_back(p);
   }
 }

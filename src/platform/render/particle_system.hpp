@@ -23,6 +23,7 @@ class ParticleSystem final : public Component {
     float size = 0.2f;
     float spin = 0;
     float rotation = 0;
+    std::uint32_t picture = 0;  ///< which of `images` it shows, where the system has several
   };
 
   [[nodiscard]] std::string_view type_name() const override { return "particles"; }
@@ -38,8 +39,15 @@ class ParticleSystem final : public Component {
   /// Advances the simulation (engine frame phase).
   void simulate(float dt);
   [[nodiscard]] const std::vector<Particle>& particles() const { return particles_; }
+  /// The picture a particle shows.
+  [[nodiscard]] const std::string& image_of(const Particle& p) const {
+    return p.picture < images.size() ? images[p.picture] : image;
+  }
 
   std::string image = "sprites/sparkle.svg";
+  /// Where not empty, each particle shows one of these, drawn at random as
+  /// it is emitted (confetti of several shapes), instead of `image`.
+  std::vector<std::string> images;
   int burst = 12;         ///< particles emitted at play
   float rate = 0;         ///< particles per second while emitting
   float duration = 0.5f;  ///< seconds of emission

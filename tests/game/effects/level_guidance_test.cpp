@@ -1,6 +1,7 @@
 // What shows the child the next step, played on real level scenes: the stage
-// buttons' looks (locked, open with an arrow at it, used), the faint outline
-// of the next thing's place, and the hint card's picture of the stage.
+// buttons' looks (locked, open with an arrow at it, used, ticked once the
+// stage is done), the faint outline of the next thing's place, and the hint
+// card's picture of the stage.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,11 +62,20 @@ TEST_P(StageButtonLookTest, LockedThenOpenWithAnArrowThenUsed) {
   EXPECT_LT(std::abs(pointer_x), std::abs(button_x));
   EXPECT_GT(std::abs(pointer_x - button_x), 0.5f);
 
+  // Tapped, the mop comes out, but the wet spots are still there: no tick yet.
   play.game().tap(names::kMopButton);
+  play.game().run_for(2);
   const ButtonLook used = look_of(play);
   EXPECT_LT(used.shade, 1.0f);
-  EXPECT_TRUE(used.done);
-  EXPECT_FALSE(used.lock || used.pointer);
+  EXPECT_FALSE(used.done || used.lock || used.pointer);
+
+  // The last spot wiped, the mop is sent away and the stage is ticked off.
+  play.wipe_all_spots();
+  ASSERT_TRUE(play.wait_for_tap(names::kNetButton, 5));
+  play.game().step();
+  const ButtonLook finished = look_of(play);
+  EXPECT_TRUE(finished.done);
+  EXPECT_FALSE(finished.lock || finished.pointer);
 }
 
 INSTANTIATE_TEST_SUITE_P(LeftAndRight, StageButtonLookTest, testing::Values(1, 2),

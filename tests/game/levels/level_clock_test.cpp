@@ -20,6 +20,11 @@ std::string text_of(const platform::Ref<platform::TextMesh>& ref) {
   return text != nullptr ? text->text : "<unset>";
 }
 
+/// The clock as the child sees it.
+std::string face_of(test::GameHarness& game) {
+  return game.object("ClockFace").get<platform::TextMesh>().text;
+}
+
 float scale_x(test::GameHarness& game, std::string_view name) {
   return game.object(name).local_scale().x;
 }
@@ -30,13 +35,18 @@ TEST(LevelClock, CountsDownMinutesOfSixtyOneSteps) {
     const char* minute;
     const char* second;
     const char* sec_display;
+    const char* face;  // read as a person reads a clock: the top of a minute is m:00, never :60
   };
-  const Case cases[] = {
-      {1, "2", "59", "59"}, {60, "2", "0", "00"}, {61, "1", "0", "60"}, {62, "1", "59", "59"}};
+  const Case cases[] = {{1, "2", "59", "59", "2:59"},
+                        {60, "2", "0", "00", "2:00"},
+                        {61, "1", "0", "60", "2:00"},
+                        {62, "1", "59", "59", "1:59"}};
   LevelPlay play(1);
   auto& game = play.game();
   EXPECT_EQ(text_of(play.controller().minute), "2");
   EXPECT_EQ(text_of(play.controller().second), "60");
+  game.step();
+  EXPECT_EQ(face_of(game), "3:00");
   const double clock_start = game.engine().time().time + kClockStart;
   for (const Case& c : cases) {
     // A few frames past the step, so the frame clock's rounding does not matter.
@@ -46,7 +56,19 @@ TEST(LevelClock, CountsDownMinutesOfSixtyOneSteps) {
     EXPECT_EQ(text_of(play.controller().second), c.second) << c.seconds << " s";
     EXPECT_EQ(game.object(names::kSeconds).get<platform::TextMesh>().text, c.sec_display)
         << c.seconds << " s";
+    EXPECT_EQ(face_of(game), c.face) << c.seconds << " s";
   }
+}
+
+TEST(LevelClock, TheFaceNeverReadsSixtySecondsAndEndsAtZero) {
+  LevelPlay play(2);
+  auto& game = play.game();
+  while (play.controller().mb) {
+    game.step();
+    const std::string face = face_of(game);
+    ASSERT_FALSE(face.ends_with(":60")) << face << " at " << game.engine().time().time << " s";
+  }
+  EXPECT_EQ(face_of(game), "0:00");
 }
 
 TEST(LevelClock, TimesOutAfterAboutThreeMinutes) {

@@ -1,5 +1,6 @@
 // The engine's ad service: the simulated one by default, its events delivered
-// in the frame, and the card the window draws while a full-screen ad covers it.
+// in the frame, the banner the window draws, and the card it draws while a
+// full-screen ad covers it.
 #include <gtest/gtest.h>
 
 #include "platform/ads/simulated_ad_service.hpp"
@@ -58,21 +59,55 @@ TEST_F(AdCoverTest, WindowShowsACardWhileTheAdCoversTheGame) {
   const AdHandle ad = ads_->create_interstitial("unit/1");
   ads_->load(ad, {});
   run_for(ads_->settings().load_seconds + kFrame);
-  // A point of the card below its text, and one of the dimmed game beside it.
+  // A point of the card below its text, one of the dimmed game beside it, and
+  // one near the right end of the countdown bar, which empties towards the left.
   const int card_x = kWidth / 4 + 8;
   const int card_y = kHeight * 7 / 10;
   const int game_x = 8;
+  const int bar_x = kWidth * 2 / 3;
+  const int bar_y = kHeight * 69 / 100;
   const FrameImage before = canvas.draw();
 
   ads_->show(ad);
   run_for(kFrame);
   const FrameImage covered = canvas.draw();
-  EXPECT_EQ(brightness(covered, card_x, card_y), 3 * 255);
+  constexpr FrameImage::Pixel kCard{0xff, 0xf6, 0xe0, 0xff};
+  const FrameImage::Pixel card = covered.at(card_x, card_y);
+  EXPECT_TRUE(card.r == kCard.r && card.g == kCard.g && card.b == kCard.b);
   EXPECT_LT(brightness(covered, game_x, card_y), brightness(before, game_x, card_y));
+  // The bar's time left is green, and the part already gone is not.
+  const auto green = [](const FrameImage::Pixel p) { return p.g > p.r + 40 && p.g > p.b + 40; };
+  EXPECT_TRUE(green(covered.at(bar_x, bar_y)));
+  run_for(ads_->settings().show_seconds * 2 / 3);
+  EXPECT_FALSE(green(canvas.draw().at(bar_x, bar_y))) << "the countdown bar does not run down";
 
-  run_for(ads_->settings().show_seconds);
+  run_for(ads_->settings().show_seconds / 3 + kFrame);
   const FrameImage after = canvas.draw();
   EXPECT_EQ(brightness(after, game_x, card_y), brightness(before, game_x, card_y));
+}
+
+TEST_F(AdCoverTest, AShownBannerIsDrawnAcrossTheTopAtAPhoneBannersHeight) {
+  SoftwareCanvas canvas(engine_);
+  ASSERT_TRUE(canvas.ok());
+  const AdHandle banner = ads_->create_banner("unit/b", AdSize::SmartBanner, AdPosition::Top);
+  // A point inside the strip (a 50 dp banner of a 411 dp high screen: an
+  // eighth of the view) and one just below it.
+  const int inside_y = kHeight / 16;
+  const int below_y = kHeight / 7;
+  const int x = kWidth * 3 / 4;
+  const FrameImage before = canvas.draw();
+  ads_->load(banner, {});
+  run_for(ads_->settings().load_seconds + kFrame);
+  ads_->show(banner);
+  run_for(kFrame);
+  const FrameImage shown = canvas.draw();
+  EXPECT_EQ(brightness(shown, x, inside_y), 3 * 255);
+  EXPECT_NE(brightness(before, x, inside_y), 3 * 255);
+  EXPECT_EQ(brightness(shown, x, below_y), brightness(before, x, below_y));
+
+  ads_->hide(banner);
+  run_for(kFrame);
+  EXPECT_EQ(brightness(canvas.draw(), x, inside_y), brightness(before, x, inside_y));
 }
 
 TEST_F(AdCoverTest, TapsOnTheAdDoNotReachTheGameUnderIt) {

@@ -39,6 +39,7 @@ constexpr BrokenScene kBrokenScenes[] = {
     {15, "huge_number.json", "", ""},
     {16, "16_nested_too_deep.json", "", ""},
     {17, "17_particle_burst_beyond_memory.json", "Sparks", "particles.burst"},
+    {18, "18_particle_picture_not_a_text.json", "Confetti", "particles.images"},
 };
 
 class SceneErrorTest : public testing::TestWithParam<BrokenScene> {};

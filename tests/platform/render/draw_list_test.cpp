@@ -1,11 +1,13 @@
 // Which pictures the draw list takes: one parked wholly outside the view is
 // left out, so it is neither rasterised nor copied; anything that may reach
-// into the view stays. Particles of one system share one picture.
+// into the view stays. Particles of one system share one picture size, and a
+// system given several pictures mixes them.
 #include "platform/render/draw_list.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "platform/core/object.hpp"
@@ -77,6 +79,24 @@ TEST(DrawList, EveryParticleOfASystemDrawsThePictureOfItsLargest) {
     EXPECT_EQ(item.picture_height, particles.front().picture_height);
     EXPECT_LE(item.width, item.picture_width);
   }
+}
+
+TEST(DrawList, ASystemWithSeveralPicturesMixesThemAmongItsParticles) {
+  test::EngineHarness harness;
+  platform::Engine& engine = harness.engine();
+  platform::GameObject& object = engine.create_object("confetti");
+  auto& system = object.add<platform::ParticleSystem>();
+  system.image = "sprites/sparkle.svg";  // not shown: the list wins
+  system.images = {"sprites/confetti_square.svg", "sprites/confetti_circle.svg",
+                   "sprites/confetti_star.svg"};
+  system.burst = 30;
+  system.play();
+  harness.step();
+  std::set<std::string> drawn;
+  for (const platform::DrawItem& item : platform::build_draw_list(engine)) {
+    if (item.object == object.id()) drawn.emplace(item.image);
+  }
+  EXPECT_EQ(drawn, (std::set<std::string>(system.images.begin(), system.images.end())));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/content/content_error.hpp"
 #include "platform/math/color.hpp"
@@ -30,6 +31,9 @@ float read_number(const nlohmann::json& v, const Where& at, const std::string& f
 int read_integer(const nlohmann::json& v, const Where& at, const std::string& field);
 bool read_flag(const nlohmann::json& v, const Where& at, const std::string& field);
 std::string read_text(const nlohmann::json& v, const Where& at, const std::string& field);
+/// A list of texts.
+std::vector<std::string> read_texts(const nlohmann::json& v, const Where& at,
+                                    const std::string& field);
 /// [x, y]
 Vec2 read_vec2(const nlohmann::json& v, const Where& at, const std::string& field);
 /// [x, y] or [x, y, z]; z defaults to `z`.

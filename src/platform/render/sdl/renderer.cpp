@@ -8,6 +8,7 @@
 #include "platform/base/log.hpp"
 #include "platform/core/scene_tree.hpp"
 #include "platform/render/draw_list.hpp"
+#include "platform/render/sdl/ad_pictures.hpp"
 #include "platform/render/sdl/image_cache.hpp"
 #include "platform/render/sdl/picture_prefetch.hpp"
 #include "platform/render/sdl/raster_size.hpp"
@@ -75,38 +76,6 @@ void copy_texture(SDL_Renderer* renderer, SDL_Texture* texture, PixelSize size,
     return;
   }
   SDL_RenderCopyExF(renderer, texture, &source, &target, item.angle, &centre, flip_of(item));
-}
-
-/// How a full-screen ad of the simulated ad network looks: the game dimmed
-/// under a white card that says "Ad" and when it closes.
-constexpr Uint8 kAdDimAlpha = 160;
-constexpr std::uint32_t kAdTextRgb = 0x333333;
-// Text sizes as fractions of the card's height: a large title, a small timer.
-constexpr int kAdTitleParts = 4;
-constexpr int kAdTimerParts = 12;
-
-void draw_ad_cover(SDL_Renderer* renderer, TextCache& texts, const AdCover& cover) {
-  SDL_Rect view{};
-  SDL_RenderGetViewport(renderer, &view);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, kAdDimAlpha);
-  SDL_RenderFillRect(renderer, nullptr);
-  const SDL_Rect card{view.w / 4, view.h / 4, view.w / 2, view.h / 2};
-  SDL_SetRenderDrawColor(renderer, 0xff, 0xff, 0xff, SDL_ALPHA_OPAQUE);
-  SDL_RenderFillRect(renderer, &card);
-  const int seconds = static_cast<int>(std::ceil(std::max(0.0, cover.seconds_left)));
-  const std::pair<std::string, int> lines[] = {
-      {"Ad", card.h / kAdTitleParts},
-      {cover.kind + " closes in " + std::to_string(seconds) + " s", card.h / kAdTimerParts}};
-  int y = card.y + card.h / kAdTitleParts;
-  for (const auto& [text, size] : lines) {
-    const TextCache::Line line = texts.get(text, size, kAdTextRgb, true, TextCache::Align::Center);
-    if (line.texture == nullptr) continue;
-    SDL_SetTextureAlphaMod(line.texture, SDL_ALPHA_OPAQUE);
-    const SDL_Rect at{card.x + (card.w - line.width) / 2, y, line.width, line.height};
-    SDL_RenderCopy(renderer, line.texture, nullptr, &at);
-    y += line.height;
-  }
 }
 
 }  // namespace
@@ -188,6 +157,9 @@ void Renderer::draw() {
         break;
     }
     ++drawn_;
+  }
+  if (const std::optional<AdBannerShown> banner = tree_.services().ads.banner_shown()) {
+    draw_ad_banner(renderer_, *texts_, *banner);
   }
   if (const std::optional<AdCover> cover = tree_.services().ads.cover()) {
     draw_ad_cover(renderer_, *texts_, *cover);

@@ -1,0 +1,144 @@
+#include "platform/render/sdl/ad_pictures.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "platform/render/draw_list.hpp"
+#include "platform/render/sdl/rounded_fill.hpp"
+#include "platform/render/sdl/text_cache.hpp"
+
+namespace platform {
+namespace {
+
+constexpr Uint8 kDimAlpha = 150;
+constexpr SDL_Color kCard{0xff, 0xf6, 0xe0, SDL_ALPHA_OPAQUE};
+constexpr SDL_Color kCardBorder{0xf4, 0xa3, 0x40, SDL_ALPHA_OPAQUE};
+constexpr SDL_Color kCardSky{0x8f, 0xd3, 0xf4, SDL_ALPHA_OPAQUE};
+constexpr SDL_Color kBannerFill{0xff, 0xff, 0xff, SDL_ALPHA_OPAQUE};
+constexpr SDL_Color kBannerEdge{0xc8, 0xc8, 0xc8, SDL_ALPHA_OPAQUE};
+constexpr Color kBadge{1.0f, 0.83f, 0.3f, 1};
+constexpr Color kTrack{0.93f, 0.87f, 0.74f, 1};
+constexpr Color kTimeLeft{0.49f, 0.79f, 0.35f, 1};
+constexpr std::uint32_t kInk = 0x3d2f36;
+
+// The card's share of the view, its border and sky band as shares of its
+// height, and its rows: where each sits (share of the card's height, from the
+// top) and how tall its letters are (share of the card's height).
+constexpr float kCardWidthShare = 0.56f;
+constexpr float kCardHeightShare = 0.6f;
+constexpr float kBorderShare = 0.025f;
+constexpr float kSkyShare = 0.22f;
+constexpr float kBadgeRow = 0.11f;
+constexpr float kBadgeText = 0.11f;
+constexpr float kMessageRow = 0.34f;
+constexpr float kMessageText = 0.085f;
+constexpr float kCountLabelRow = 0.48f;
+constexpr float kCountRow = 0.64f;
+constexpr float kCountText = 0.16f;
+constexpr float kBarRow = 0.82f;
+constexpr float kBarHeight = 0.06f;
+constexpr float kBarWidthShare = 0.7f;  ///< of the card's width
+/// The badge is this much wider and taller than its word.
+constexpr float kBadgePadX = 1.8f;
+constexpr float kBadgePadY = 1.2f;
+
+/// A smart banner on a phone held sideways: 50 dp of a screen about 411 dp high.
+constexpr float kBannerHeightShare = 50.0f / 411.0f;
+constexpr float kBannerTextShare = 0.42f;  ///< of the banner's height
+constexpr float kBannerBadgeInset = 0.6f;  ///< the badge's centre from the left, in banner heights
+constexpr int kBannerEdgePixels = 2;
+
+void fill(SDL_Renderer* renderer, SDL_Color c, const SDL_Rect& r) {
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer, &r);
+}
+
+/// A bar with round ends, `shown` of it from the left, centred at (x, y).
+void pill(SDL_Renderer* renderer, float x, float y, float width, float height, Color color,
+          float shown = 1) {
+  DrawItem item;
+  item.kind = DrawItem::Kind::PlainFill;
+  item.anchor = {x - width / 2, y};
+  item.width = width;
+  item.height = height;
+  item.pivot = {0, 0.5f};
+  item.shown = shown;
+  item.color = color;
+  fill_rounded_bar(renderer, item);
+}
+
+/// A line of text centred at (x, y); its width, 0 when nothing could be drawn.
+int text(SDL_Renderer* renderer, TextCache& texts, const std::string& s, float x, float y,
+         float pixels) {
+  const int size = std::max(1, static_cast<int>(std::lround(pixels)));
+  const TextCache::Line line = texts.get(s, size, kInk, true, TextCache::Align::Center);
+  if (line.texture == nullptr) return 0;
+  SDL_SetTextureAlphaMod(line.texture, SDL_ALPHA_OPAQUE);
+  const SDL_Rect at{static_cast<int>(std::lround(x - static_cast<float>(line.width) / 2)),
+                    static_cast<int>(std::lround(y - static_cast<float>(line.height) / 2)),
+                    line.width, line.height};
+  SDL_RenderCopy(renderer, line.texture, nullptr, &at);
+  return line.width;
+}
+
+/// The yellow "Ad" badge centred at (x, y), its word `pixels` tall.
+void ad_badge(SDL_Renderer* renderer, TextCache& texts, float x, float y, float pixels) {
+  pill(renderer, x, y, pixels * kBadgePadX, pixels * kBadgePadY, kBadge);
+  text(renderer, texts, "Ad", x, y, pixels);
+}
+
+}  // namespace
+
+void draw_ad_cover(SDL_Renderer* renderer, TextCache& texts, const AdCover& cover) {
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer, &view);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, kDimAlpha);
+  SDL_RenderFillRect(renderer, nullptr);
+
+  const auto w = static_cast<float>(view.w) * kCardWidthShare;
+  const auto h = static_cast<float>(view.h) * kCardHeightShare;
+  const float left = (static_cast<float>(view.w) - w) / 2;
+  const float top = (static_cast<float>(view.h) - h) / 2;
+  const int border = std::max(1, static_cast<int>(std::lround(h * kBorderShare)));
+  const SDL_Rect card{static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
+                      static_cast<int>(h)};
+  fill(renderer, kCardBorder,
+       {card.x - border, card.y - border, card.w + 2 * border, card.h + 2 * border});
+  fill(renderer, kCard, card);
+  fill(renderer, kCardSky, {card.x, card.y, card.w, static_cast<int>(h * kSkyShare)});
+
+  const float centre = left + w / 2;
+  ad_badge(renderer, texts, centre, top + h * kBadgeRow, h * kBadgeText);
+  const std::string message =
+      cover.kind == "rewarded" ? "Watch to the end for a reward" : "A little break";
+  text(renderer, texts, message, centre, top + h * kMessageRow, h * kMessageText);
+  const int seconds = static_cast<int>(std::ceil(std::max(0.0, cover.seconds_left)));
+  text(renderer, texts, "Back to the pool in", centre, top + h * kCountLabelRow, h * kMessageText);
+  text(renderer, texts, std::to_string(seconds), centre, top + h * kCountRow, h * kCountText);
+  const double total = std::max(cover.seconds_total, cover.seconds_left);
+  const auto left_share = total > 0 ? static_cast<float>(cover.seconds_left / total) : 0.0f;
+  pill(renderer, centre, top + h * kBarRow, w * kBarWidthShare, h * kBarHeight, kTrack);
+  pill(renderer, centre, top + h * kBarRow, w * kBarWidthShare, h * kBarHeight, kTimeLeft,
+       std::clamp(left_share, 0.0f, 1.0f));
+}
+
+void draw_ad_banner(SDL_Renderer* renderer, TextCache& texts, const AdBannerShown& banner) {
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer, &view);
+  const auto height = static_cast<float>(view.h) * kBannerHeightShare;
+  const int h = std::max(1, static_cast<int>(std::lround(height)));
+  const int y = banner.position == AdPosition::Top ? 0 : view.h - h;
+  fill(renderer, kBannerFill, {0, y, view.w, h});
+  const int edge_y = banner.position == AdPosition::Top ? y + h - kBannerEdgePixels : y;
+  fill(renderer, kBannerEdge, {0, edge_y, view.w, kBannerEdgePixels});
+  const float middle = static_cast<float>(y) + height / 2;
+  ad_badge(renderer, texts, height * kBannerBadgeInset * kBadgePadX, middle,
+           height * kBannerTextShare);
+  text(renderer, texts, "Sample advert", static_cast<float>(view.w) / 2, middle,
+       height * kBannerTextShare);
+}
+
+}  // namespace platform
