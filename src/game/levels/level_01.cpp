@@ -12,6 +12,7 @@ LevelData level_01() {
   return {
       .level = 1,
       .controller = controller_class<Level1, &Level1::T1Move>(),
+      .replacement = behaviour_class<ReplaceDrag>(),
       .scene = {.controller = "Level1",
                 .trash_prefix = "t",
                 .trash_count = 7,

@@ -12,6 +12,7 @@ LevelData level_02() {
   return {
       .level = 2,
       .controller = controller_class<Level2, &Level2::T2Move>(),
+      .replacement = behaviour_class<ReplaceObjects2Drag>(),
       .scene = {.controller = "Level2",
                 .trash_prefix = "tt",
                 .trash_count = 7,

@@ -12,6 +12,7 @@ LevelData level_03() {
   return {
       .level = 3,
       .controller = controller_class<Level3, &Level3::T3Move>(),
+      .replacement = behaviour_class<ReplaceObjectDrag3>(),
       .scene = {.controller = "Level3",
                 .trash_prefix = "tr",
                 .trash_count = 6,

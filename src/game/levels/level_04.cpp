@@ -12,6 +12,7 @@ LevelData level_04() {
   return {
       .level = 4,
       .controller = controller_class<Level4, &Level4::T4Move>(),
+      .replacement = behaviour_class<ReplaceObject4>(),
       .scene = {.controller = "Level4",
                 .trash_prefix = "ts",
                 .trash_count = 8,

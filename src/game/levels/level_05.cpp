@@ -12,6 +12,7 @@ LevelData level_05() {
   return {
       .level = 5,
       .controller = controller_class<Level5, &Level5::T5Move>(),
+      .replacement = behaviour_class<ReplaceObjects5>(),
       .scene = {.controller = "Level5",
                 .trash_prefix = "tsh",
                 .trash_count = 7,

@@ -12,6 +12,7 @@ LevelData level_06() {
   return {
       .level = 6,
       .controller = controller_class<Level6, &Level6::T6Move>(),
+      .replacement = behaviour_class<ReplaceObject6>(),
       .scene = {.controller = "Level6",
                 .trash_prefix = "trsh",
                 .trash_count = 8,

@@ -12,6 +12,7 @@ LevelData level_07() {
   return {
       .level = 7,
       .controller = controller_class<Level7, &Level7::T7Move>(),
+      .replacement = behaviour_class<ReplaceObject7>(),
       .scene = {.controller = "Level7",
                 .trash_prefix = "bin",
                 .trash_count = 8,

@@ -12,6 +12,7 @@ LevelData level_08() {
   return {
       .level = 8,
       .controller = controller_class<Level8, &Level8::T8Move>(),
+      .replacement = behaviour_class<ReplaceObject8>(),
       .scene = {.controller = "Level8",
                 .trash_prefix = "b",
                 .trash_count = 8,

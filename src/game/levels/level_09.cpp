@@ -12,6 +12,7 @@ LevelData level_09() {
   return {
       .level = 9,
       .controller = controller_class<Level9, &Level9::T9Move>(),
+      .replacement = behaviour_class<ReplaceObject9>(),
       .scene = {.controller = "Level9",
                 .trash_prefix = "bs",
                 .trash_count = 8,

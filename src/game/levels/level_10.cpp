@@ -14,6 +14,7 @@ LevelData level_10() {
   return {
       .level = 10,
       .controller = controller_class<Level10, &Level10::T10Move>(),
+      .replacement = behaviour_class<ReplaceObject10>(),
       .scene = {.controller = "Level10",
                 .trash_prefix = "du",
                 .trash_count = 8,

@@ -27,16 +27,25 @@ struct LevelClass {
 /// one list that the behaviour registry and the trash table read.
 [[nodiscard]] const std::array<LevelClass, kLevelCount>& level_classes();
 
+/// Registers every level's controller and replacement drag under their scene names.
+void add_level_classes(platform::BehaviourRegistry& registry);
+
 /// Logs that `controller` lacks its level controller behaviour.
 void report_missing_controller(platform::GameObject& controller);
+
+/// What a level file names as one of its behaviour classes.
+template <class Behaviour>
+constexpr AddClass behaviour_class() {
+  return [](platform::BehaviourRegistry& registry, std::string name) {
+    registry.add<Behaviour>(std::move(name));
+  };
+}
 
 /// What a level file names as its controller: the class and its landing operation.
 template <class Level, void (Level::*Landing)(platform::GameObject&)>
 constexpr ControllerClass controller_class() {
   return {
-      [](platform::BehaviourRegistry& registry, std::string name) {
-        registry.add<Level>(std::move(name));
-      },
+      behaviour_class<Level>(),
       [](platform::GameObject& controller, platform::GameObject& piece) {
         if (Level* level = controller.find<Level>()) {
           (level->*Landing)(piece);

@@ -72,10 +72,13 @@ struct NextStage {
 /// them besides the leaves it catches.
 inline constexpr int kNetOwnChildren = 4;
 
+/// Registers a behaviour class of the level under the name its scene uses.
+using AddClass = void (*)(platform::BehaviourRegistry& registry, std::string name);
+
 /// The level's controller class (`LevelN`), as the registry and the trash need it.
 struct ControllerClass {
   /// Registers the class under the given name.
-  void (*add)(platform::BehaviourRegistry& registry, std::string name) = nullptr;
+  AddClass add = nullptr;
   /// Hands a piece of trash to the class's landing operation (T1Move ... T10Move) on
   /// `controller`; a controller object without that behaviour is reported as missing.
   void (*land)(platform::GameObject& controller, platform::GameObject& piece) = nullptr;
@@ -264,6 +267,8 @@ struct LevelLooks {
 struct LevelData {
   int level = 0;
   ControllerClass controller{};
+  /// The class of the replacement stage's drag, registered as `scene.replace_drag`.
+  AddClass replacement = nullptr;
   LevelScene scene{};
   StartUp start_up{};
   TrashRules trash{};

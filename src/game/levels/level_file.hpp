@@ -7,6 +7,7 @@
 #include "game/levels/level_data.hpp"
 #include "game/levels/level_list.hpp"
 #include "game/levels/levels.hpp"
+#include "game/tools/object_replacement.hpp"
 #include "platform/tween/ease.hpp"
 
 namespace game {
