@@ -232,7 +232,7 @@ struct LevelEnd {
 struct PlacementCue {
   int sound{};
   int particles{};
-  bool with_particle33;
+  bool with_particle33 = false;
 };
 
 /// What the last placement of a level asks of its controller.
