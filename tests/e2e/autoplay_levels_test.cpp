@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "content/level_scene_table.hpp"
+#include "game/state/scene_numbers.hpp"
 #include "platform/core/log.hpp"
 #include "platform/prefs/sqlite/sqlite_preference_store.hpp"
 #include "support/program_run.hpp"
@@ -16,24 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct LevelRun {
-  int level;
-  int completion_score;
-};
+using test::LevelScene;
 
-void PrintTo(const LevelRun& run, std::ostream* out) {
-  *out << "level " << run.level << " to " << run.completion_score << " points";
-}
-
-constexpr LevelRun kLevels[] = {{1, 370}, {2, 340}, {3, 330}, {4, 340}, {5, 310},
-                                {6, 320}, {7, 340}, {8, 400}, {9, 340}, {10, 310}};
-constexpr int kLastLevel = 10;
 constexpr double kTimeLimitSeconds = 200;
 
-class AutoplayLevelsTest : public testing::TestWithParam<LevelRun> {};
+class AutoplayLevelsTest : public testing::TestWithParam<LevelScene> {};
 
 TEST_P(AutoplayLevelsTest, FinishesTheLevelBeforeTheClockRunsOut) {
-  const LevelRun run = GetParam();
+  const LevelScene& run = GetParam();
   test::ScratchFolder folder;
   const fs::path prefs = folder.path() / "prefs.db";
   const fs::path dump = folder.path() / "dump.json";
@@ -55,7 +47,7 @@ TEST_P(AutoplayLevelsTest, FinishesTheLevelBeforeTheClockRunsOut) {
   const std::string log_text{std::istreambuf_iterator<char>(log_in), {}};
   EXPECT_EQ(log_text.find(" Reload Scene "), std::string::npos);
 
-  if (run.level < kLastLevel) {
+  if (run.level < game::kLevelCount) {
     platform::Log store_log;
     const std::vector<std::string> next_lock{"Level" + std::to_string(run.level + 1) + "Lock"};
     const auto store = platform::SqlitePreferenceStore::open(prefs, next_lock, store_log);
@@ -63,8 +55,8 @@ TEST_P(AutoplayLevelsTest, FinishesTheLevelBeforeTheClockRunsOut) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, AutoplayLevelsTest, testing::ValuesIn(kLevels),
-                         [](const testing::TestParamInfo<LevelRun>& param) {
+INSTANTIATE_TEST_SUITE_P(EveryLevel, AutoplayLevelsTest, testing::ValuesIn(test::kLevelScenes),
+                         [](const testing::TestParamInfo<LevelScene>& param) {
                            return "Level" + std::to_string(param.param.level);
                          });
 
