@@ -27,8 +27,9 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 
-NEW = 11          # the level the recipe adds
-MODEL = NEW - 1   # the level whose values it starts from
+LAST = 10         # the game's last level, after which the new one comes
+NEW = LAST + 1    # the level the recipe adds
+MODEL = 9         # the level whose values it starts from: one that ends on "Next"
 SELECTION_SCENE = "content/scenes/01_level_selection.json"
 # The selection lays its buttons out in rows of five; the new one opens a row
 # below, as close under the last row as the buttons' height allows.
@@ -38,8 +39,8 @@ HAND_EDITED = {
     f"src/game/levels/level_{NEW:02d}.cpp",
     "src/game/levels/level_list.hpp",
     "src/game/state/game_manager.hpp",
-    "src/game/state/game_manager.cpp",
     SELECTION_SCENE,
+    "tests/content/level_scene_table.hpp",
 }
 MOST_HAND_EDITED = 5
 GENERATED = {f"content/scenes/{NEW + 2:02d}_level_{NEW}.json"}
@@ -90,11 +91,12 @@ def replace_once(text, old, new, path):
 # --- the recipe's steps -------------------------------------------------------
 
 def level_file(_):
-    """The new level's values, from the tenth's, and its two classes."""
+    """The new level's values, from the model's, and its two classes. It ends on
+    "Next" like the model but unlocks nothing; its looks are its own."""
     text = (ROOT / f"src/game/levels/level_{MODEL:02d}.cpp").read_text()
     path = f"level_{NEW:02d}.cpp"
-    # The tenth's classes are declared in levels.hpp for the tests that call them
-    # by type; the new level declares its own where it is the only user.
+    # The ten levels' classes are declared in levels.hpp for the tests that call
+    # them by type; the new level declares its own where it is the only user.
     text = re.sub(r"Level%d::Level%d\(\) : LevelController\(%d\) \{\}\n"
                   r"void Level%d::T%dMove\(platform::GameObject& trash\) \{\n  land_trash\(trash\);\n\}\n"
                   % ((MODEL,) * 5),
@@ -110,40 +112,44 @@ def level_file(_):
         (f"Level{MODEL}", f"Level{NEW}"),
         (f"T{MODEL}Move", f"T{NEW}Move"),
         (f"ReplaceObject{MODEL}", f"ReplaceObject{NEW}"),
-        ('.trash_prefix = "du"', '.trash_prefix = "dx"'),
+        ('.trash_prefix = "bs"', '.trash_prefix = "dx"'),
         (f'.tag = "trash{MODEL}"', f'.tag = "trash{NEW}"'),
-        ("&GameManager::Objects10Counter", "&GameManager::Objects11Counter"),
-        ("&GameManager::ObjectsCounter11", "&GameManager::ObjectsCounter12"),
-        ('.time_of_day = "evening"', '.time_of_day = "night"'),
+        ("&GameManager::Objects9Counter", "&GameManager::Objects11Counter"),
+        ("&GameManager::ObjectsCounter10", "&GameManager::ObjectsCounter12"),
+        ('.time_of_day = "bright afternoon"', '.time_of_day = "dusk"'),
+        (".sky_tint = {1, 0.98f, 0.92f}", ".sky_tint = {0.96f, 0.9f, 0.9f}"),
+        (".tile_tint = {0.8f, 0.95f, 0.98f}", ".tile_tint = {0.88f, 0.96f, 0.86f}"),
     ]
     for old, new in renames:
         if old not in text:
             fail(f"{path}: the model level has no '{old}'")
         text = text.replace(old, new)
-    return text
+    unlocking = re.compile(r",\s*\.unlocks = %d\}" % (MODEL + 1))
+    if len(unlocking.findall(text)) != 1:
+        fail(f"{path}: the model level's end unlocks no level {MODEL + 1}")
+    return unlocking.sub("}", text)
 
 
 def level_list(text):
     path = "level_list.hpp"
-    text = replace_once(text, f"LevelData level_{MODEL:02d}();\n",
-                        f"LevelData level_{MODEL:02d}();\nLevelData level_{NEW:02d}();\n", path)
-    return replace_once(text, f"&level_{MODEL:02d}}}", f"&level_{MODEL:02d}, &level_{NEW:02d}}}", path)
+    text = replace_once(text, f"LevelData level_{LAST:02d}();\n",
+                        f"LevelData level_{LAST:02d}();\nLevelData level_{NEW:02d}();\n", path)
+    return replace_once(text, f"&level_{LAST:02d}}}", f"&level_{LAST:02d}, &level_{NEW:02d}}}", path)
 
 
-def counters_declared(text):
+def counters(text):
+    """The new level's pair: objects released, objects put back, and their names in dumps."""
     path = "game_manager.hpp"
-    return replace_once(text, "  std::int32_t ObjectsCounter11 = 0;\n",
+    text = replace_once(text, "  std::int32_t ObjectsCounter11 = 0;\n",
                         "  std::int32_t ObjectsCounter11 = 0;\n"
                         "  std::int32_t Objects11Counter = 0;\n"
                         "  std::int32_t ObjectsCounter12 = 0;\n", path)
-
-
-def counters_reported(text):
-    path = "game_manager.cpp"
-    return replace_once(text, '{"ObjectsCounter11", ObjectsCounter11},',
-                        '{"ObjectsCounter11", ObjectsCounter11},\n'
-                        '      {"Objects11Counter", Objects11Counter}, '
-                        '{"ObjectsCounter12", ObjectsCounter12},', path)
+    named = re.compile(r'^(\s*)\{"ObjectsCounter11", &GameManager::ObjectsCounter11\},\n', re.M)
+    if len(named.findall(text)) != 1:
+        fail(f"{path}: expected one name of ObjectsCounter11")
+    return named.sub(lambda m: m.group(0) + "".join(
+        f'{m.group(1)}{{"{name}", &GameManager::{name}}},\n'
+        for name in ("Objects11Counter", "ObjectsCounter12")), text)
 
 
 def selection_button(text):
@@ -151,8 +157,8 @@ def selection_button(text):
     scene = json.loads(text)
     objects = scene["objects"]
     by_name = {o.get("name"): o for o in objects}
-    model_button, model_lock = by_name[f"LevelButton{MODEL}"], by_name[f"LockImage{MODEL}"]
-    button = json.loads(json.dumps(model_button).replace(f"LevelNumber{MODEL}", f"LevelNumber{NEW}"))
+    model_button, model_lock = by_name[f"LevelButton{LAST}"], by_name[f"LockImage{LAST}"]
+    button = json.loads(json.dumps(model_button).replace(f"LevelNumber{LAST}", f"LevelNumber{NEW}"))
     button["name"] = f"LevelButton{NEW}"
     button["ui_button"]["argument"] = NEW
     button["children"][0]["text"]["text"] = str(NEW)
@@ -169,12 +175,28 @@ def selection_button(text):
     return json.dumps(scene, indent=1) + "\n"
 
 
+def expectations(text):
+    """The new level's row in each of the tests' tables, after the last level's: its
+    design is the model's again, under its own names."""
+    def row_of(level):
+        return re.compile(r"^\s*\{%d,\s.*\n" % level, re.M)
+
+    models, lasts = row_of(MODEL).findall(text), row_of(LAST).findall(text)
+    if not models or len(models) != len(lasts):
+        fail(f"tests' tables: not one row of level {MODEL} and one of level {LAST} in each")
+    for model, last in zip(models, lasts):
+        row = (model.replace("{%d," % MODEL, "{%d," % NEW, 1).replace('"bs",', '"dx",')
+               .replace(f'"trash{MODEL}"', f'"trash{NEW}"'))
+        text = text.replace(last, last + row, 1)
+    return text
+
+
 RECIPE = [
     (f"src/game/levels/level_{NEW:02d}.cpp", level_file),
     ("src/game/levels/level_list.hpp", level_list),
-    ("src/game/state/game_manager.hpp", counters_declared),
-    ("src/game/state/game_manager.cpp", counters_reported),
+    ("src/game/state/game_manager.hpp", counters),
     (SELECTION_SCENE, selection_button),
+    ("tests/content/level_scene_table.hpp", expectations),
 ]
 
 
@@ -195,16 +217,16 @@ def changed_files(original, tree):
 
 def build(tree, jobs):
     build_dir = tree / "build"
-    configure = ["cmake", "-S", tree, "-B", build_dir, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
-                 "-DPOOL_WERROR=ON", "-DBUILD_TESTING=OFF", "-DPOOL_BENCHMARKS=OFF"]
+    configure = ["cmake", "-S", tree, "-B", build_dir, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+                 "-DPOOL_WERROR=ON", "-DPOOL_BENCHMARKS=OFF"]
     env = dict(os.environ)
     if shutil.which("ccache"):
         configure += ["-DCMAKE_C_COMPILER_LAUNCHER=ccache", "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"]
         env["CCACHE_BASEDIR"] = str(tree)
         env["CCACHE_NOHASHDIR"] = "1"
     run(configure, tree, env=env, stdout=subprocess.DEVNULL)
-    run(["cmake", "--build", build_dir, "--parallel", str(jobs), "--target", "pool-cleanup",
-         "pool-level-table"], tree, env=env, stdout=subprocess.DEVNULL)
+    run(["cmake", "--build", build_dir, "--parallel", str(jobs)], tree, env=env,
+        stdout=subprocess.DEVNULL)
     return build_dir
 
 
@@ -248,8 +270,12 @@ def main():
         game = build_dir / "pool-cleanup"
         run([game, "--check-content", "--content", tree / "content"], tree)
         score = play_new_level(tree, game)
+        # Every test of the copy, on eleven levels, the new one's rows among them.
+        run(["ctest", "--parallel", str(args.jobs), "--output-on-failure", "-LE", "recipe|web"],
+            tree / "build", stdout=subprocess.DEVNULL)
         print(f"level {NEW}: added by editing {len(HAND_EDITED)} files by hand and generating "
-              f"{len(GENERATED)}; the built-in player finished it with {score} points")
+              f"{len(GENERATED)}; the built-in player finished it with {score} points, and "
+              "the copy's tests pass")
     finally:
         if args.keep:
             print(f"the copy: {tree}")

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "content/level_scene_table.hpp"
-#include "game/state/scene_numbers.hpp"
 #include "platform/core/log.hpp"
 #include "platform/prefs/sqlite/sqlite_preference_store.hpp"
 #include "support/program_run.hpp"
@@ -20,6 +19,7 @@ namespace fs = std::filesystem;
 
 using test::LevelScene;
 
+constexpr int kLastLevel = 10;
 constexpr double kTimeLimitSeconds = 200;
 
 class AutoplayLevelsTest : public testing::TestWithParam<LevelScene> {};
@@ -47,7 +47,7 @@ TEST_P(AutoplayLevelsTest, FinishesTheLevelBeforeTheClockRunsOut) {
   const std::string log_text{std::istreambuf_iterator<char>(log_in), {}};
   EXPECT_EQ(log_text.find(" Reload Scene "), std::string::npos);
 
-  if (run.level < game::kLevelCount) {
+  if (run.level < kLastLevel) {
     platform::Log store_log;
     const std::vector<std::string> next_lock{"Level" + std::to_string(run.level + 1) + "Lock"};
     const auto store = platform::SqlitePreferenceStore::open(prefs, next_lock, store_log);
