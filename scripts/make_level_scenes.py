@@ -3,7 +3,7 @@
 game's level table.
 
 Every level has the same furniture (the prefabs in content/prefabs) and differs in
-the values of the level table (src/game/levels/*_table.cpp), which the game plays
+the values of its level file (src/game/levels/level_NN.cpp), which the game plays
 by and which the program pool-level-table writes out: object names and counts,
 where the bin, the tools, the pump and the hose come to rest and where they leave
 to, where the stage buttons leave to, where the end buttons arrive, which arrow
@@ -11,7 +11,7 @@ points at what. From those the script lays out the rest: the tools, buttons and
 bin start off screen on the side they come in from, the arrows sit over what they
 point at, and the trash, water spots, displaced things and their places are put on
 free patio spots, clear of the pool, the bin's drop zone and the buttons. The
-layout is deterministic; after editing the level table, build (scripts/build), run
+layout is deterministic; after editing a level file, build (scripts/build), run
 the script and commit its output with the table.
 
     python3 scripts/make_level_scenes.py [--check] [--table PROGRAM]
@@ -43,7 +43,8 @@ SCENES = ROOT / "content" / "scenes"
 # screen, so nothing that is touched later may lie under them); where the stage
 # buttons leave to at the end of the vacuum stage; the end buttons and where
 # they arrive; which arrow points at what; the mud patch and the potted palm's
-# foot.
+# foot; the level's looks (the tints of its backdrop and tiles, its sky's
+# decorations).
 DEFAULT_TABLE_PROGRAM = ROOT / "build" / "pool-level-table"
 
 # The end buttons of the last level and their pictures ("Next" has its own prefab).
@@ -72,30 +73,14 @@ THING_KINDS = ["toy_ball", "toy_ring", "toy_duck", "towel", "flipflops", "sungla
                "watering_can", "kite"]
 
 # --- each level's own look ------------------------------------------------------
-# The light of the time of day over the garden (a tint of the backdrop), the
-# colour of the pool's tiles (a tint of the basin) and what decorates the sky.
-# Tints keep the patio light and warm (never bluer than red) and the tiles
-# clear of the water's and the mud's colours, so that puddles, water and mud
-# read as before.
+# A level's file chooses its light (a tint of the backdrop), the colour of its
+# tiles (a tint of the basin) and which of these decorate its sky.
 SKY_DECORATIONS = {
     # picture, size, position, how it drifts (world units a second, none: it hangs)
     "bunting": ("bunting", (12.8, 0.7), (0.0, 2.05), None),
     "birds": ("birds", (1.2, 0.6), (-2.0, 3.25), 0.35),
     "balloons": ("balloons", (0.9, 1.3), (4.2, 2.6), None),
     "butterflies": ("butterfly", (0.45, 0.36), (1.5, 1.3), 0.25),
-}
-LEVEL_LOOKS = {
-    # level: (time of day, backdrop tint, tile tint, sky decorations)
-    1: ("noon", (1.0, 1.0, 1.0), (1.0, 1.0, 1.0), ["bunting"]),
-    2: ("early morning", (0.97, 0.98, 0.93), (0.82, 1.0, 0.9), ["birds"]),
-    3: ("morning", (0.97, 1.0, 0.97), (0.92, 0.88, 1.0), ["balloons"]),
-    4: ("late afternoon", (1.0, 0.93, 0.84), (1.0, 0.9, 0.86), ["bunting", "birds"]),
-    5: ("midday", (1.0, 1.0, 0.94), (0.85, 0.93, 1.0), ["butterflies"]),
-    6: ("afternoon", (1.0, 0.96, 0.9), (0.9, 1.0, 0.82), ["balloons", "birds"]),
-    7: ("golden hour", (1.0, 0.9, 0.8), (1.0, 0.93, 0.8), ["butterflies", "bunting"]),
-    8: ("cloudy morning", (0.94, 0.95, 0.93), (0.95, 0.9, 0.95), ["birds"]),
-    9: ("bright afternoon", (1.0, 0.98, 0.92), (0.8, 0.95, 0.98), ["balloons", "butterflies"]),
-    10: ("evening", (1.0, 0.88, 0.82), (0.92, 0.86, 1.0), ["bunting", "balloons"]),
 }
 SKY_DECORATION_ORDER = -95    # over the backdrop, under the clouds of the sky and all else
 
@@ -393,7 +378,7 @@ def level_scene(lv):
         if best in layout.free:
             layout.free.remove(best)
 
-    _, sky_tint, tile_tint, decorations = LEVEL_LOOKS[number]
+    sky_tint, tile_tint, decorations = lv["sky_tint"], lv["tile_tint"], lv["sky_decorations"]
     objects = [
         instance("background", "Background", sprite={"color": list(sky_tint)}),
         instance("pool_basin", "PoolBasin", POOL_CENTRE, sprite={"color": list(tile_tint)}),
@@ -402,6 +387,9 @@ def level_scene(lv):
         instance("water_surface", "WaterSurface", (POOL_CENTRE[0], POOL_CENTRE[1] - WATER_SIZE[1] / 2),
                  behaviours=[{"class": "WaterLevel", "fields": {"water": lv["pool_water"]}}]),
     ]
+    unknown = sorted(set(decorations) - set(SKY_DECORATIONS))
+    if unknown:
+        sys.exit(f"level {number}: no sky decoration {', '.join(unknown)}")
     for kind in decorations:
         image, size, position, drift = SKY_DECORATIONS[kind]
         decoration = {"name": f"Sky{kind.capitalize()}", "position": list(position),
@@ -541,6 +529,10 @@ def point(value):
     return (float(value[0]), float(value[1]))
 
 
+def tint(value):
+    return [float(v) for v in value]
+
+
 def read_level(entry):
     """One level of the table in the form the layout reads."""
     kinds = ("bin", "mop", "net", "vacuum", "pump", "pipe")
@@ -558,7 +550,9 @@ def read_level(entry):
         buttons=[point(p) for p in entry["stage_buttons"]],
         end_buttons=[(b["name"], b["operation"], point(b["at"])) for b in entry["end_buttons"]],
         replay_button=entry["replay_button"], arrows=entry["arrows"],
-        mud=point(entry["mud"]), plant=point(entry["plant"]))
+        mud=point(entry["mud"]), plant=point(entry["plant"]),
+        sky_tint=tint(entry["looks"]["sky_tint"]), tile_tint=tint(entry["looks"]["tile_tint"]),
+        sky_decorations=list(entry["looks"]["sky_decorations"]))
 
 
 def read_table(program):

@@ -1,9 +1,11 @@
 #include "app/command_line.hpp"
 
 #include <CLI/CLI.hpp>
+#include <string>
 
 #include "app/ad_options.hpp"
 #include "app/flag_values.hpp"
+#include "game/state/scene_numbers.hpp"
 
 namespace app {
 
@@ -15,8 +17,12 @@ void define_options(CLI::App& app, CommandLine& line) {
                "Check that the level scenes of --content hold what the game needs, then exit");
   app.add_flag("--headless", line.headless,
                "Run without a window, at a fixed step, as fast as possible");
-  app.add_option("--scene", options.scene, "Scene to start on (0 menu, 1 selection, 3-12 levels)")
-      ->check(CLI::Range(0, 12));
+  constexpr int kLastScene = game::scene_of_level(game::kLevelCount);
+  app.add_option("--scene", options.scene,
+                 "Scene to start on (0 menu, 1 selection, " +
+                     std::to_string(game::kFirstLevelScene) + "-" + std::to_string(kLastScene) +
+                     " levels)")
+      ->check(CLI::Range(0, kLastScene));
   auto* seconds = app.add_option("--seconds", options.seconds, "Headless: game seconds to run")
                       ->check(seconds_up_to(kLongestRunSeconds));
   app.add_option("--frames", options.frames, "Headless: frames to run")

@@ -39,7 +39,6 @@
 #include "game/tools/mop_drag.hpp"
 #include "game/tools/net_collider_s.hpp"
 #include "game/tools/net_drag.hpp"
-#include "game/tools/object_replacement.hpp"
 #include "game/tools/place_outline.hpp"
 #include "game/tools/vacuum_collider.hpp"
 #include "game/tools/vacuum_drag.hpp"
@@ -90,8 +89,8 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<MobAdsNetwork>("MobAdsNetwork");
   registry.add<RewardedVideo>("RewardedVideo");
   registry.add<AdsCallingDemo>("AdsCallingDemo");
-  // Level controllers.
-  for (const LevelClass& level : level_classes()) level.add(registry, std::string(level.name));
+  // Level controllers and the replacement drags, named by the level files.
+  add_level_classes(registry);
   // Tools.
   registry.add<Drag>("Drag");
   registry.add<Level1Drag>("Level1Drag");
@@ -113,16 +112,6 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<VaccumeDrag4>("VaccumeDrag4");
   registry.add<VaccumeDrag5>("VaccumeDrag5");
   registry.add<VaccumeCollider>("VaccumeCollider");
-  registry.add<ReplaceDrag>("ReplaceDrag");
-  registry.add<ReplaceObjects2Drag>("ReplaceObjects2Drag");
-  registry.add<ReplaceObjectDrag3>("ReplaceObjectDrag3");
-  registry.add<ReplaceObject4>("ReplaceObject4");
-  registry.add<ReplaceObjects5>("ReplaceObjects5");
-  registry.add<ReplaceObject6>("ReplaceObject6");
-  registry.add<ReplaceObject7>("ReplaceObject7");
-  registry.add<ReplaceObject8>("ReplaceObject8");
-  registry.add<ReplaceObject9>("ReplaceObject9");
-  registry.add<ReplaceObject10>("ReplaceObject10");
 }
 
 }  // namespace game

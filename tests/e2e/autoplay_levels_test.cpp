@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "content/level_scene_table.hpp"
 #include "platform/base/log.hpp"
 #include "platform/prefs/sqlite/sqlite_preference_store.hpp"
 #include "support/program_run.hpp"
@@ -16,24 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct LevelRun {
-  int level;
-  int completion_score;
-};
+using test::LevelScene;
 
-void PrintTo(const LevelRun& run, std::ostream* out) {
-  *out << "level " << run.level << " to " << run.completion_score << " points";
-}
-
-constexpr LevelRun kLevels[] = {{1, 370}, {2, 340}, {3, 330}, {4, 340}, {5, 310},
-                                {6, 320}, {7, 340}, {8, 400}, {9, 340}, {10, 310}};
 constexpr int kLastLevel = 10;
 constexpr double kTimeLimitSeconds = 200;
 
-class AutoplayLevelsTest : public testing::TestWithParam<LevelRun> {};
+class AutoplayLevelsTest : public testing::TestWithParam<LevelScene> {};
 
 TEST_P(AutoplayLevelsTest, FinishesTheLevelBeforeTheClockRunsOut) {
-  const LevelRun run = GetParam();
+  const LevelScene& run = GetParam();
   test::ScratchFolder folder;
   const fs::path prefs = folder.path() / "prefs.db";
   const fs::path dump = folder.path() / "dump.json";
@@ -63,8 +55,8 @@ TEST_P(AutoplayLevelsTest, FinishesTheLevelBeforeTheClockRunsOut) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, AutoplayLevelsTest, testing::ValuesIn(kLevels),
-                         [](const testing::TestParamInfo<LevelRun>& param) {
+INSTANTIATE_TEST_SUITE_P(EveryLevel, AutoplayLevelsTest, testing::ValuesIn(test::kLevelScenes),
+                         [](const testing::TestParamInfo<LevelScene>& param) {
                            return "Level" + std::to_string(param.param.level);
                          });
 

@@ -1,5 +1,6 @@
 #include "game/content_check/level_table_export.hpp"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <ostream>
@@ -103,6 +104,21 @@ std::string arrows(const LevelData& data) {
       .str();
 }
 
+std::string tint(const std::array<float, 3>& rgb) {
+  return list({number(rgb[0]), number(rgb[1]), number(rgb[2])});
+}
+
+std::string looks(const LevelLooks& looks) {
+  std::vector<std::string> decorations;
+  for (const std::string_view kind : looks.sky_decorations) decorations.push_back(text(kind));
+  return Object()
+      .add("time_of_day", text(looks.time_of_day))
+      .add("sky_tint", tint(looks.sky_tint))
+      .add("tile_tint", tint(looks.tile_tint))
+      .add("sky_decorations", list(decorations))
+      .str();
+}
+
 std::string end_buttons(const LevelEnd& end) {
   std::vector<std::string> buttons;
   for (const EndButton& button : end.buttons) {
@@ -149,6 +165,7 @@ std::string level_entry(const LevelData& data, const TrashLevel& trash) {
       .add("replay_button", data.end.restarts_by_itself ? "false" : "true")
       .add("mud", point(data.layout.mud))
       .add("plant", point(data.layout.plant))
+      .add("looks", looks(data.looks))
       .str();
 }
 

@@ -3,13 +3,12 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "game/levels/level_data.hpp"
 #include "game/state/scene_numbers.hpp"
-
-namespace platform {
-class BehaviourRegistry;
-class GameObject;
-}  // namespace platform
+#include "platform/core/behaviour_registry.hpp"
+#include "platform/core/object.hpp"
 
 namespace game {
 
@@ -24,8 +23,37 @@ struct LevelClass {
   void (*land)(platform::GameObject& controller, platform::GameObject& piece);
 };
 
-/// Every level's controller class, level 1 first: the one list that the
-/// behaviour registry, the level tables and the trash table read.
+/// Every level's controller class, level 1 first, from the level files: the
+/// one list that the behaviour registry and the trash table read.
 [[nodiscard]] const std::array<LevelClass, kLevelCount>& level_classes();
+
+/// Registers every level's controller and replacement drag under their scene names.
+void add_level_classes(platform::BehaviourRegistry& registry);
+
+/// Logs that `controller` lacks its level controller behaviour.
+void report_missing_controller(platform::GameObject& controller);
+
+/// What a level file names as one of its behaviour classes.
+template <class Behaviour>
+constexpr AddClass behaviour_class() {
+  return [](platform::BehaviourRegistry& registry, std::string name) {
+    registry.add<Behaviour>(std::move(name));
+  };
+}
+
+/// What a level file names as its controller: the class and its landing operation.
+template <class Level, void (Level::*Landing)(platform::GameObject&)>
+constexpr ControllerClass controller_class() {
+  return {
+      behaviour_class<Level>(),
+      [](platform::GameObject& controller, platform::GameObject& piece) {
+        if (Level* level = controller.find<Level>()) {
+          (level->*Landing)(piece);
+        } else {
+          report_missing_controller(controller);
+        }
+      },
+  };
+}
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,13 +11,19 @@
 #include "platform/math/vec.hpp"
 #include "platform/tween/ease.hpp"
 
+namespace platform {
+class BehaviourRegistry;
+class GameObject;
+}  // namespace platform
+
 namespace game {
 
-// The values in which the levels differ, one row per level. The shared
-// design in LevelController reads everything level-specific from here, the
-// tools' level tables take their names and counts from the same rows, the
-// content check takes the scene names it requires from them, and the level
-// scenes are generated from them (scripts/make_level_scenes.py).
+// The values in which the levels differ: one LevelData per level, written in
+// the level's own file (levels/level_NN.cpp) and listed in level_list.hpp.
+// The shared design in LevelController reads everything level-specific from
+// here, the tools' level tables take their names and counts from the same
+// rows, the content check takes the scene names it requires from them, and
+// the level scenes are generated from them (scripts/make_level_scenes.py).
 
 /// Every award but one is 10 points (the level tables give the exception).
 inline constexpr int kAward = 10;
@@ -29,7 +36,7 @@ using Point = platform::Vec2;
 
 /// A move of a scene object to a world point.
 struct Move {
-  Point to;
+  Point to{};
   float time = 1;
   float delay = 0;
   platform::Ease ease = platform::Ease::OutElastic;
@@ -37,13 +44,13 @@ struct Move {
 
 /// What plays when a stage ends: sounds and particle systems, by object name.
 struct Cheer {
-  std::vector<std::string_view> sounds;
-  std::vector<std::string_view> particles;
+  std::vector<std::string_view> sounds{};
+  std::vector<std::string_view> particles{};
 };
 
 /// An endless gentle rocking of an object about z (a plant, the pool water).
 struct Sway {
-  std::string_view object;
+  std::string_view object{};
   float z = 0;
 };
 
@@ -55,7 +62,7 @@ enum class Handover {
 };
 
 struct NextStage {
-  std::string_view operation;
+  std::string_view operation{};
   Handover how = Handover::Call;
   float delay = 0;
 };
@@ -64,31 +71,44 @@ struct NextStage {
 /// them besides the leaves it catches.
 inline constexpr int kNetOwnChildren = 4;
 
+/// Registers a behaviour class of the level under the name its scene uses.
+using AddClass = void (*)(platform::BehaviourRegistry& registry, std::string name);
+
+/// The level's controller class (`LevelN`), as the registry and the trash need it.
+struct ControllerClass {
+  /// Registers the class under the given name.
+  AddClass add = nullptr;
+  /// Hands a piece of trash to the class's landing operation (T1Move ... T10Move) on
+  /// `controller`; a controller object without that behaviour is reported as missing.
+  void (*land)(platform::GameObject& controller, platform::GameObject& piece) = nullptr;
+};
+
 /// The level's scene objects and the behaviours its stages attach.
 struct LevelScene {
-  std::string_view trash_prefix;
+  std::string_view controller{};  ///< object and behaviour name of the level's controller
+  std::string_view trash_prefix{};
   int trash_count = 0;
-  std::string_view leaf_prefix;
+  std::string_view leaf_prefix{};
   int leaf_count = 0;
   int water_spots = 0;  ///< "WaterSpot1" up to this number
-  std::string_view replace_prefix;
-  std::string_view pool_water;
+  std::string_view replace_prefix{};
+  std::string_view pool_water{};
   /// "Basket"'s own pictures, there before any trash goes in.
   int bin_own_children = 0;
-  std::string_view mop_drag;
-  std::string_view net_drag;
-  std::string_view vacuum_drag;
-  std::string_view replace_drag;
-  std::string_view leaf_effect;
-  std::string_view net_arrow;
-  std::string_view vacuum_arrow;
+  std::string_view mop_drag{};
+  std::string_view net_drag{};
+  std::string_view vacuum_drag{};
+  std::string_view replace_drag{};
+  std::string_view leaf_effect{};
+  std::string_view net_arrow{};
+  std::string_view vacuum_arrow{};
   /// The level's pair in the shared state: objects released, objects put back.
   std::int32_t GameManager::*released = nullptr;
   std::int32_t GameManager::*returned = nullptr;
 
-  // Taken from the other tables when the level rows are assembled.
-  std::string_view controller = {};  ///< object and behaviour name, from the level classes
-  int replace_count = 0;             ///< one object per entry of the placement schedule
+  /// One object per entry of the placement schedule: counted from it when the
+  /// level list is read, never written by hand.
+  int replace_count = 0;
 
   /// "Basket"'s children once every piece of trash is in.
   [[nodiscard]] int full_bin() const { return bin_own_children + trash_count; }
@@ -96,40 +116,61 @@ struct LevelScene {
   [[nodiscard]] int full_net() const { return kNetOwnChildren + leaf_count; }
 };
 
+/// An open rectangle in world units: x_min < x < x_max and y_min < y < y_max.
+struct OpenRect {
+  float x_min{};
+  float x_max{};
+  float y_min{};
+  float y_max{};
+  [[nodiscard]] bool contains(float x, float y) const {
+    return x_min < x && x < x_max && y_min < y && y < y_max;
+  }
+};
+
+/// How the level's trash is tagged and how the bin takes a piece.
+struct TrashRules {
+  std::string_view tag{};
+  Point arrow{};         ///< guidance arrow point over the bin
+  OpenRect drop{};       ///< a released piece inside this rectangle goes in
+  Point enters_at{};     ///< local to "Basket": where an accepted piece appears
+  Point settles_at{};    ///< local to "Basket": where it then drops to
+  int landed_order = 0;  ///< the piece's sorting order once in the bin
+};
+
 struct StartUp {
-  std::vector<std::string_view> locked_buttons;
+  std::vector<std::string_view> locked_buttons{};
   bool locks_mud = false;  ///< otherwise the mud's collider stays as the scene sets it
-  std::optional<Sway> sway;
-  Point bin_target;
+  std::optional<Sway> sway{};
+  Point bin_target{};
 };
 
 /// Where each tool comes in when its stage button is tapped.
 struct ToolEntries {
-  Point mop;
-  Point net;
-  Point vacuum;
+  Point mop{};
+  Point net{};
+  Point vacuum{};
 };
 
 struct PumpStage {
-  Point entry;
+  Point entry{};
   float entry_delay = 0;
-  Point arrow;
+  Point arrow{};
   float drain_time = 0;
-  Point exit;
-  Cheer cheer;
+  Point exit{};
+  Cheer cheer{};
   bool tap_locks_pump = true;  ///< one level leaves the pump tappable while it drains
 };
 
 struct RefillStage {
-  Point entry;
+  Point entry{};
   float entry_delay = 0;
-  Point arrow;
+  Point arrow{};
   float refill_delay = 0;
-  Point exit;
-  std::string_view exit_then;  ///< sent when the pipe has left
-  Cheer cheer;
-  bool sound_on_every_tap = false;  ///< otherwise only the first tap plays the water
-  std::optional<Sway> sway_after;   ///< the refilled water rocks after the second tap
+  Point exit{};
+  std::string_view exit_then{};  ///< sent when the pipe has left
+  Cheer cheer{};
+  bool sound_on_every_tap = false;   ///< otherwise only the first tap plays the water
+  std::optional<Sway> sway_after{};  ///< the refilled water rocks after the second tap
 };
 
 // The per-frame progress monitor's tests.
@@ -137,60 +178,60 @@ struct RefillStage {
 // The trash and net tests wait for LevelScene::full_bin() and full_net().
 
 struct TrashTest {
-  Move bin_exit;
-  Cheer cheer;
+  Move bin_exit{};
+  Cheer cheer{};
 };
 
 struct MopTest {
-  Move exit;
+  Move exit{};
   int award = 0;
-  Cheer cheer;
-  NextStage next;
+  Cheer cheer{};
+  NextStage next{};
 };
 
 struct NetTest {
-  Move exit;
-  Cheer cheer;
-  NextStage next;
+  Move exit{};
+  Cheer cheer{};
+  NextStage next{};
 };
 
 struct VacuumTest {
-  Move exit;
-  Cheer cheer;
-  NextStage next;
-  std::array<Move, 3> stage_buttons;  ///< "Btn1", "Btn2", "Btn3" leave
+  Move exit{};
+  Cheer cheer{};
+  NextStage next{};
+  std::array<Move, 3> stage_buttons{};  ///< "Btn1", "Btn2", "Btn3" leave
 };
 
 struct Monitor {
-  TrashTest trash;
-  MopTest mop;
-  NetTest net;
-  VacuumTest vacuum;
+  TrashTest trash{};
+  MopTest mop{};
+  NetTest net{};
+  VacuumTest vacuum{};
   int completion_score = 0;
 };
 
 /// A button that comes in when the level is complete.
 struct EndButton {
-  std::string_view name;
-  Point target;
-  std::string_view operation;  ///< what its tap sends to the controller
+  std::string_view name{};
+  Point target{};
+  std::string_view operation{};  ///< what its tap sends to the controller
 };
 
 struct LevelEnd {
-  std::vector<EndButton> buttons;
+  std::vector<EndButton> buttons{};
   /// After a time-out: restart without a tap (otherwise "okbtn" offers it).
   bool restarts_by_itself = false;
   /// The level whose key "Next" unlocks; none for the last level.
-  std::optional<int> unlocks;
+  std::optional<int> unlocks{};
 };
 
 /// What one placement of the replacement stage plays: the sound
 /// "task<sound>", the particles "Particle<particles>", and "Particle33" as
 /// well when marked.
 struct PlacementCue {
-  int sound;
-  int particles;
-  bool with_particle33;
+  int sound{};
+  int particles{};
+  bool with_particle33 = false;
 };
 
 /// What the last placement of a level asks of its controller.
@@ -198,29 +239,47 @@ enum class AfterLastPlacement { PipeCome, NextCome, Nothing };
 
 struct Placements {
   /// Entry k - 1 is played by placement k; its size is the number of objects.
-  std::vector<PlacementCue> schedule;
+  std::vector<PlacementCue> schedule{};
   AfterLastPlacement after_last = AfterLastPlacement::NextCome;
 };
 
 /// Where the scene generator lays out what the game finds only by name.
 struct SceneLayout {
-  Point mud;    ///< "MudL" on the pool floor
-  Point plant;  ///< the foot of "plant", the potted palm
+  Point mud{};    ///< "MudL" on the pool floor
+  Point plant{};  ///< the foot of "plant", the potted palm
+};
+
+/// Each level's own look, chosen by the scene generator: the light of the
+/// time of day over the garden (a tint of the backdrop), the colour of the
+/// pool's tiles (a tint of the basin) and what decorates the sky. Tints keep
+/// the patio light and warm (never bluer than red) and the tiles clear of the
+/// water's and the mud's colours, so that puddles, water and mud read alike
+/// in every level.
+struct LevelLooks {
+  std::string_view time_of_day{};
+  std::array<float, 3> sky_tint{1, 1, 1};
+  std::array<float, 3> tile_tint{1, 1, 1};
+  /// "bunting", "birds", "balloons", "butterflies" (the generator's pictures).
+  std::vector<std::string_view> sky_decorations{};
 };
 
 struct LevelData {
   int level = 0;
-  LevelScene scene;
-  StartUp start_up;
-  Point trash_landing;  ///< local position inside the bin
-  ToolEntries entries;
-  PumpStage pump;
-  RefillStage refill;
+  ControllerClass controller{};
+  /// The class of the replacement stage's drag, registered as `scene.replace_drag`.
+  AddClass replacement = nullptr;
+  LevelScene scene{};
+  StartUp start_up{};
+  TrashRules trash{};
+  ToolEntries entries{};
+  PumpStage pump{};
+  RefillStage refill{};
   bool logs_release_count = false;
-  Monitor monitor;
-  Placements placements;
-  LevelEnd end;
-  SceneLayout layout;
+  Monitor monitor{};
+  Placements placements{};
+  LevelEnd end{};
+  SceneLayout layout{};
+  LevelLooks looks{};
 };
 
 }  // namespace game

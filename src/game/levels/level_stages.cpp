@@ -56,8 +56,8 @@ void LevelController::land_trash(platform::GameObject& trash) {
                                   .delay = kLandingDelay,
                                   .ease = Ease::Linear});
   engine().tweens().start(trash, {.kind = TweenKind::Move,
-                                  .x = data_->trash_landing.x,
-                                  .y = data_->trash_landing.y,
+                                  .x = data_->trash.settles_at.x,
+                                  .y = data_->trash.settles_at.y,
                                   .local = true,
                                   .duration = kLandingDropSeconds,
                                   .delay = kLandingDelay,

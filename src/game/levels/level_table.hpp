@@ -22,27 +22,4 @@ template <class Row, class Make>
   return rows;
 }
 
-// The tables the rows are made of, one per concern, index 0 for level 1.
-using SceneRows = std::array<LevelScene, kLevelCount>;
-using StartUpRows = std::array<StartUp, kLevelCount>;
-using PointRows = std::array<Point, kLevelCount>;
-using EntryRows = std::array<ToolEntries, kLevelCount>;
-using PumpRows = std::array<PumpStage, kLevelCount>;
-using RefillRows = std::array<RefillStage, kLevelCount>;
-using MonitorRows = std::array<Monitor, kLevelCount>;
-using PlacementRows = std::array<Placements, kLevelCount>;
-using EndRows = std::array<LevelEnd, kLevelCount>;
-using LayoutRows = std::array<SceneLayout, kLevelCount>;
-
-[[nodiscard]] const SceneRows& scene_rows();
-[[nodiscard]] const StartUpRows& start_up_rows();
-[[nodiscard]] const PointRows& trash_landing_rows();
-[[nodiscard]] const EntryRows& tool_entry_rows();
-[[nodiscard]] const PumpRows& pump_rows();
-[[nodiscard]] const RefillRows& refill_rows();
-[[nodiscard]] const MonitorRows& monitor_rows();
-[[nodiscard]] const PlacementRows& placement_rows();
-[[nodiscard]] const EndRows& end_rows();
-[[nodiscard]] const LayoutRows& layout_rows();
-
 }  // namespace game

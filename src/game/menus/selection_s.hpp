@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/state/scene_numbers.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/ref.hpp"
 
@@ -16,22 +17,22 @@ namespace game {
 /// main menu.
 class SelectionS : public platform::Behaviour {
  public:
-  /// Levels 2 to 10 have a button and a lock picture each.
-  static constexpr int kLockedLevels = 9;
+  /// Every level but the first (always open) has a button and a lock picture.
+  static constexpr int kLockedLevels = kLevelCount - 1;
 
   void read_fields(platform::FieldReader& fields) override;
   void start() override;
   void update() override;
   [[nodiscard]] const platform::OperationTable& operations() const override;
 
-  /// Records level i (1 to 10) as the chosen one and loads the loading screen.
+  /// Records level i (1 to kLevelCount) as the chosen one and loads the loading screen.
   void LoadingScene(int i);
   /// The back button: returns to the main menu, as the back key does.
   void clickBack();
 
-  /// Entry k belongs to level k + 2 (the scene's `Lock1` ... `Lock9`).
+  /// Entry k belongs to level k + 2 (the scene's `Lock1`, `Lock2` ...).
   std::array<platform::Ref<platform::UIButton>, kLockedLevels> Lock{};
-  /// Entry k belongs to level k + 2 (the scene's `lock1Image` ... `lock9Image`).
+  /// Entry k belongs to level k + 2 (the scene's `lock1Image`, `lock2Image` ...).
   std::array<platform::Ref<platform::GameObject>, kLockedLevels> lockImage{};
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
 namespace platform {
 class Engine;
@@ -41,5 +44,35 @@ struct GameManager {
   std::int32_t ScoreCounter = 0;
   std::int32_t SelectionJ = 0;
 };
+
+/// Every field by its name, in the order dumps write them.
+inline constexpr auto kGameManagerFields =
+    std::to_array<std::pair<std::string_view, std::int32_t GameManager::*>>({
+        {"ObjectsCounter", &GameManager::ObjectsCounter},
+        {"ObjectsCounter2", &GameManager::ObjectsCounter2},
+        {"Objects2Counter", &GameManager::Objects2Counter},
+        {"ObjectsCounter33", &GameManager::ObjectsCounter33},
+        {"Objects3Counter", &GameManager::Objects3Counter},
+        {"ObjectsCounter44", &GameManager::ObjectsCounter44},
+        {"Objects4Counter", &GameManager::Objects4Counter},
+        {"ObjectsCounter55", &GameManager::ObjectsCounter55},
+        {"Objects5Counter", &GameManager::Objects5Counter},
+        {"ObjectsCounter66", &GameManager::ObjectsCounter66},
+        {"Objects6Counter", &GameManager::Objects6Counter},
+        {"ObjectsCounter77", &GameManager::ObjectsCounter77},
+        {"Objects7Counter", &GameManager::Objects7Counter},
+        {"ObjectsCounter88", &GameManager::ObjectsCounter88},
+        {"Objects8Counter", &GameManager::Objects8Counter},
+        {"ObjectsCounter99", &GameManager::ObjectsCounter99},
+        {"Objects9Counter", &GameManager::Objects9Counter},
+        {"ObjectsCounter10", &GameManager::ObjectsCounter10},
+        {"Objects10Counter", &GameManager::Objects10Counter},
+        {"ObjectsCounter11", &GameManager::ObjectsCounter11},
+        {"ScoreCounter", &GameManager::ScoreCounter},
+        {"SelectionJ", &GameManager::SelectionJ},
+    });
+// A field added to the state without a name here would be missing from every dump.
+static_assert(kGameManagerFields.size() * sizeof(std::int32_t) == sizeof(GameManager),
+              "every field of GameManager has its name in kGameManagerFields");
 
 }  // namespace game

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "game/levels/level_list.hpp"
+
 namespace game {
 
 /// The game's scenes by number: every scene change loads one of these.
 inline constexpr int kMainMenuScene = 0;
 inline constexpr int kLevelSelectionScene = 1;
 inline constexpr int kLoadingScene = 2;
-/// Level L (1 to 10) is scene L + 2.
+/// Level L (1 to kLevelCount) is scene L + 2.
 inline constexpr int kFirstLevelScene = 3;
-inline constexpr int kLevelCount = 10;
+inline constexpr int kLevelCount = static_cast<int>(kLevelFiles.size());
 
 [[nodiscard]] constexpr int scene_of_level(int level) {
   return kFirstLevelScene + level - 1;

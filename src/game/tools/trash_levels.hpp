@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/levels/level_data.hpp"
 #include "game/state/scene_numbers.hpp"
 
 namespace platform {
@@ -12,17 +13,6 @@ class GameObject;
 
 namespace game {
 
-/// An open rectangle in world units: x_min < x < x_max and y_min < y < y_max.
-struct OpenRect {
-  float x_min;
-  float x_max;
-  float y_min;
-  float y_max;
-  [[nodiscard]] bool contains(float x, float y) const {
-    return x_min < x && x < x_max && y_min < y && y < y_max;
-  }
-};
-
 struct Point2 {
   float x;
   float y;
@@ -30,11 +20,11 @@ struct Point2 {
 
 /// One level's trash: how its pieces are named and tagged, where the bin
 /// accepts them, and the controller operation that drops them in. The names,
-/// the count and the controller come from the level table.
+/// the count and the controller come from the level's file.
 struct TrashLevel {
   std::string_view prefix;  ///< piece k is named prefix + k, k = 1 .. count
   int count;
-  const char* tag;
+  std::string_view tag;
   Point2 arrow;    ///< guidance arrow point over the bin
   OpenRect bin;    ///< acceptance rectangle
   Point2 landing;  ///< landing point, local to "Basket"

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "content/level_scene_table.hpp"
 #include "game/levels/level_names.hpp"
 #include "level_play.hpp"
 #include "platform/core/object.hpp"
@@ -15,36 +16,11 @@
 
 namespace {
 
+using test::ArrowPoints;
+using test::kArrowPoints;
+
 namespace names = game::names;
 using platform::Vec2;
-
-struct ArrowPoints {
-  int level;
-  Vec2 trash;  ///< while a piece of the level's trash is held
-  Vec2 pump;   ///< when the pump has come in
-  Vec2 pipe;   ///< when the pipe has come in, and again when the pool is full
-};
-
-// clang-format off
-constexpr ArrowPoints kArrowPoints[] = {
-    {1,  {0.11f, -0.5f},   {3.6f, 1.95f},    {3.6f, 1.32f}},
-    {2,  {1.93f, -1.05f},  {-3.4f, 0.03f},   {-3.54f, -0.58f}},
-    {3,  {1.52f, -1.64f},  {1.83f, 0.16f},   {1.22f, -0.43f}},
-    {4,  {3.22f, -1.0f},   {3.15f, 0.61f},   {2.9f, -0.6f}},
-    {5,  {-0.26f, -0.89f}, {-1.49f, 0.059f}, {-1.84f, -0.69f}},
-    {6,  {2.45f, -1.11f},  {-1.31f, -0.33f}, {-1.44f, -0.37f}},
-    {7,  {-1.6f, -1.08f},  {0.64f, 0.42f},   {0.85f, -0.011f}},
-    {8,  {-2.5f, -0.95f},  {0.72f, 0.288f},  {-0.1f, 0.24f}},
-    {9,  {0.2f, -0.54f},   {3.44f, 0.6f},    {3.0f, -0.04f}},
-    {10, {-1.5f, -0.8f},   {-0.1f, 0.2f},    {-2.5f, -0.48f}},
-};
-// clang-format on
-
-static_assert(std::size(kArrowPoints) == game::kLevelCount, "one row per level of the game");
-
-void PrintTo(const ArrowPoints& row, std::ostream* out) {
-  *out << "level " << row.level;
-}
 
 constexpr float kNear = 1e-4f;
 /// The pieces are released when the bin has come in; the pipe is back within

@@ -1,5 +1,6 @@
 // The one list of level controller classes: the registry makes each under its
-// own name as the controller of its own level, and a piece of trash that lands
+// own name as the controller of its own level, each level's replacement drag
+// places by that level's row, and a piece of trash that lands
 // where the controller behaviour is missing is reported, not fatal.
 #include "game/levels/level_classes.hpp"
 
@@ -7,9 +8,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/levels/level_controller.hpp"
+#include "game/levels/level_table.hpp"
 #include "game/registry.hpp"
+#include "game/tools/object_replacement.hpp"
+#include "game/tools/replacement_levels.hpp"
 #include "game/tools/trash_levels.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/behaviour_registry.hpp"
@@ -28,6 +33,18 @@ TEST(LevelClasses, EachIsRegisteredUnderItsNameAsTheControllerOfItsOwnLevel) {
     const auto* controller = dynamic_cast<const game::LevelController*>(made.get());
     ASSERT_NE(controller, nullptr) << entry.name;
     EXPECT_EQ(controller->level(), level) << entry.name;
+  }
+}
+
+TEST(LevelClasses, EachLevelsReplacementDragPlacesByItsOwnLevel) {
+  platform::BehaviourRegistry registry;
+  game::register_behaviours(registry);
+  for (int level = 1; level <= game::kLevelCount; ++level) {
+    const std::string_view name = game::level_data(level).scene.replace_drag;
+    const std::unique_ptr<platform::Behaviour> made = registry.create(name);
+    const auto* drag = dynamic_cast<const game::ObjectReplacement*>(made.get());
+    ASSERT_NE(drag, nullptr) << name;
+    EXPECT_EQ(drag->level_row().level, level) << name;
   }
 }
 

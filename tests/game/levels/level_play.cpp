@@ -1,10 +1,7 @@
 #include "level_play.hpp"
 
-#include <array>
-#include <functional>
-
+#include "game/levels/level_controller.hpp"
 #include "game/levels/level_names.hpp"
-#include "game/levels/levels.hpp"
 #include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"
@@ -15,22 +12,6 @@ namespace test {
 
 namespace {
 namespace names = game::names;
-using Landing = std::function<void(game::LevelController&, platform::GameObject&)>;
-
-// The trash behaviour calls each level's own landing operation.
-const std::array<Landing, game::kLevelCount> kLandings = {
-    [](auto& c, auto& t) { static_cast<game::Level1&>(c).T1Move(t); },
-    [](auto& c, auto& t) { static_cast<game::Level2&>(c).T2Move(t); },
-    [](auto& c, auto& t) { static_cast<game::Level3&>(c).T3Move(t); },
-    [](auto& c, auto& t) { static_cast<game::Level4&>(c).T4Move(t); },
-    [](auto& c, auto& t) { static_cast<game::Level5&>(c).T5Move(t); },
-    [](auto& c, auto& t) { static_cast<game::Level6&>(c).T6Move(t); },
-    [](auto& c, auto& t) { static_cast<game::Level7&>(c).T7Move(t); },
-    [](auto& c, auto& t) { static_cast<game::Level8&>(c).T8Move(t); },
-    [](auto& c, auto& t) { static_cast<game::Level9&>(c).T9Move(t); },
-    [](auto& c, auto& t) { static_cast<game::Level10&>(c).T10Move(t); },
-};
-
 // Generous limits for a stage to open: its tweens and delays take at most a few seconds.
 constexpr double kStageOpens = 6;
 }  // namespace
@@ -72,7 +53,8 @@ void LevelPlay::land_all_trash() {
     platform::GameObject& piece = game_.object(names::numbered(data().scene.trash_prefix, k));
     if (piece.parent() == &bin) continue;  // already accepted by the trash behaviour
     piece.set_parent(&bin);
-    kLandings.at(static_cast<std::size_t>(level_ - 1))(controller(), piece);
+    // Through the level's own landing operation (T1Move ... ), as the trash behaviour calls it.
+    data().controller.land(game_.object(data().scene.controller), piece);
   }
 }
 

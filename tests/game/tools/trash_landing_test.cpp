@@ -12,35 +12,10 @@
 
 namespace {
 
+using test::kTrashLandings;
+using test::TrashLanding;
+
 using platform::Vec2;
-
-struct TrashLanding {
-  int level;
-  Vec2 landing;  ///< where the piece jumps to, local to "Basket"
-  int landed_order;
-  Vec2 rest;  ///< where it comes to rest, local to "Basket"
-};
-
-// clang-format off
-constexpr TrashLanding kTrashLandings[] = {
-    {1,  {0.02f, 0.96f},   14, {-0.02f, -0.138f}},
-    {2,  {-0.02f, 0.86f},  16, {-0.02f, -0.17f}},
-    {3,  {-0.03f, 0.88f},  13, {-0.02f, -0.08f}},
-    {4,  {-0.03f, 0.88f},  13, {-0.03f, -0.09f}},
-    {5,  {0.03f, 1.108f},  13, {0.03f, -0.05f}},
-    {6,  {0.02f, 1.05f},   13, {0.03f, -0.13f}},
-    {7,  {-0.008f, 0.98f}, 13, {0.03f, -0.13f}},
-    {8,  {-0.01f, 0.91f},  13, {0.03f, -0.13f}},
-    {9,  {-0.02f, 1.04f},  13, {-0.02f, 0.0f}},
-    {10, {0.06f, 0.92f},   13, {0.06f, -0.03f}},
-};
-// clang-format on
-
-static_assert(std::size(kTrashLandings) == game::kLevelCount, "one row per level of the game");
-
-void PrintTo(const TrashLanding& row, std::ostream* out) {
-  *out << "level " << row.level;
-}
 
 constexpr float kNear = 1e-4f;
 /// The pieces become draggable once the bin has come in (0.7 s).

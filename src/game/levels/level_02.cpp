@@ -1,0 +1,88 @@
+// Level 2: every value the level is played and its scene is made by.
+#include "game/levels/level_file.hpp"
+
+namespace game {
+
+Level2::Level2() : LevelController(2) {}
+void Level2::T2Move(platform::GameObject& trash) {
+  land_trash(trash);
+}
+
+LevelData level_02() {
+  return {
+      .level = 2,
+      .controller = controller_class<Level2, &Level2::T2Move>(),
+      .replacement = behaviour_class<ReplaceObjects2Drag>(),
+      .scene = {.controller = "Level2",
+                .trash_prefix = "tt",
+                .trash_count = 7,
+                .leaf_prefix = "PP",
+                .leaf_count = 7,
+                .water_spots = 2,
+                .replace_prefix = "Ar",
+                .pool_water = "WaterL",
+                .bin_own_children = 1,
+                .mop_drag = "MopDrag2",
+                .net_drag = "NetDrag2",
+                .vacuum_drag = "VaccumeDrag2",
+                .replace_drag = "ReplaceObjects2Drag",
+                .leaf_effect = "ScaleBtnEffect",
+                .net_arrow = "Arrow3",
+                .vacuum_arrow = "Arrow4",
+                .released = &GameManager::Objects2Counter,
+                .returned = &GameManager::ObjectsCounter33},
+      .start_up = {.locked_buttons = {"Btn1", "Btn2", "Btn3", "Pump", "okbtn"},
+                   .locks_mud = true,
+                   .sway = Sway{.object = "WaterL", .z = -0.57f},
+                   .bin_target = {1.85f, -2.34f}},
+      .trash = {.tag = "trash2",
+                .arrow = {1.93f, -1.05f},
+                .drop = {.x_min = 1.23f, .x_max = 2.4f, .y_min = -2.55f, .y_max = -0.92f},
+                .enters_at = {-0.02f, 0.86f},
+                .settles_at = {-0.02f, -0.17f},
+                .landed_order = 16},
+      .entries = {.mop = {-3.37f, 0.4135f}, .net = {-2.91f, 1.1024f}, .vacuum = {-3.37f, 0.7f}},
+      .pump = {.entry = {-3.28f, -1.57f},
+               .entry_delay = 0,
+               .arrow = {-3.4f, 0.03f},
+               .drain_time = 3,
+               .exit = {-9.15f, -1.57f},
+               .cheer = {}},
+      .refill = {.entry = {-5.3f, -1.98f},
+                 .entry_delay = 1,
+                 .arrow = {-3.54f, -0.58f},
+                 .refill_delay = 0,
+                 .exit = {-8.11f, -2.06f},
+                 .exit_then = "ReplacObject",
+                 .cheer = {.sounds = {"task", "task3"}, .particles = {"Particle3", "Particle33"}},
+                 .sound_on_every_tap = true},
+      .monitor = {.trash = {.bin_exit = {.to = {6.4f, -2.14f}, .time = 1, .delay = 1},
+                            .cheer = {.sounds = {"task", "task4"}, .particles = {"Particle4"}}},
+                  .mop = {.exit = {.to = {6.4f, -2.14f}, .time = 2, .delay = 1},
+                          .award = 20,
+                          .cheer = {.sounds = {"task", "task5"}, .particles = {"Particle5"}},
+                          .next = {.operation = "NetTrue", .how = Handover::TweenThen}},
+                  .net = {.exit = {.to = {6.4f, -2.14f}, .time = 2},
+                          .cheer = {.sounds = {"task", "task1"}, .particles = {"Particle1"}},
+                          .next = {.operation = "PumpCome"}},
+                  .vacuum = {.exit = {.to = {6.4f, -2.14f}, .time = 2},
+                             .cheer = {.sounds = {"task", "task2"}, .particles = {"Particle2"}},
+                             .next = {.operation = "PipeCome"},
+                             .stage_buttons = {{{.to = {5.63f, 1.75f}, .time = 1},
+                                                {.to = {5.63f, 0.55f}, .time = 1, .delay = 0.5f},
+                                                {.to = {6.07f, -0.63f}, .time = 1}}}},
+                  .completion_score = 340},
+      .placements = {.schedule = {cue(1), cue(2), cue33(3), cue(4), cue(5), cue(1), cue(2),
+                                  cue33(3), cue(2), cue(1), cue(2), cue(4), cue(4, 5)},
+                     .after_last = AfterLastPlacement::NextCome},
+      .end = {.buttons = {{.name = "Next", .target = {4.02f, -2.32f}, .operation = "clickNext"}},
+              .unlocks = 3},
+      .layout = {.mud = {0.8f, -0.3f}, .plant = {-5.75f, 1}},
+      .looks = {.time_of_day = "early morning",
+                .sky_tint = {0.97f, 0.98f, 0.93f},
+                .tile_tint = {0.82f, 1, 0.9f},
+                .sky_decorations = {"birds"}},
+  };
+}
+
+}  // namespace game

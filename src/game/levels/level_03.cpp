@@ -1,0 +1,88 @@
+// Level 3: every value the level is played and its scene is made by.
+#include "game/levels/level_file.hpp"
+
+namespace game {
+
+Level3::Level3() : LevelController(3) {}
+void Level3::T3Move(platform::GameObject& trash) {
+  land_trash(trash);
+}
+
+LevelData level_03() {
+  return {
+      .level = 3,
+      .controller = controller_class<Level3, &Level3::T3Move>(),
+      .replacement = behaviour_class<ReplaceObjectDrag3>(),
+      .scene = {.controller = "Level3",
+                .trash_prefix = "tr",
+                .trash_count = 6,
+                .leaf_prefix = "P",
+                .leaf_count = 6,
+                .water_spots = 2,
+                .replace_prefix = "Ar",
+                .pool_water = "WaterL",
+                .bin_own_children = 1,
+                .mop_drag = "MopDrag3",
+                .net_drag = "NetDrag3",
+                .vacuum_drag = "VaccumeDrag3",
+                .replace_drag = "ReplaceObjectDrag3",
+                .leaf_effect = "ScaleBtnEffect",
+                .net_arrow = "Arrow3",
+                .vacuum_arrow = "Arrow4",
+                .released = &GameManager::Objects3Counter,
+                .returned = &GameManager::ObjectsCounter44},
+      .start_up = {.locked_buttons = {"Btn1", "Btn2", "Btn3", "Pump", "okbtn"},
+                   .locks_mud = false,
+                   .bin_target = {1.47f, -2.8f}},
+      .trash = {.tag = "trash3",
+                .arrow = {1.52f, -1.64f},
+                .drop = {.x_min = 0.9f, .x_max = 2.01f, .y_min = -3.13f, .y_max = -1.61f},
+                .enters_at = {-0.03f, 0.88f},
+                .settles_at = {-0.02f, -0.08f},
+                .landed_order = 13},
+      .entries = {.mop = {-3.35f, 0.79f}, .net = {-2.57f, 0.71f}, .vacuum = {-3.06f, 0.26f}},
+      .pump = {.entry = {1.58f, -1.37f},
+               .entry_delay = 1,
+               .arrow = {1.83f, 0.16f},
+               .drain_time = 3,
+               .exit = {-9.15f, -1.57f},
+               .cheer = {.sounds = {"task", "task5"}, .particles = {"Particle5"}}},
+      .refill = {.entry = {3.11f, -1.8f},
+                 .entry_delay = 1,
+                 .arrow = {1.22f, -0.43f},
+                 .refill_delay = 1,
+                 .exit = {10.7f, -1.83f},
+                 .exit_then = "ReplacObject",
+                 .cheer = {.sounds = {"task", "task5"}, .particles = {"Particle5"}},
+                 .sound_on_every_tap = true},
+      .monitor = {.trash = {.bin_exit = {.to = {6.4f, -2.14f}, .time = 2, .delay = 1},
+                            .cheer = {.sounds = {"task", "task2"}, .particles = {"Particle2"}}},
+                  .mop = {.exit = {.to = {6.4f, -2.14f}, .time = 2, .delay = 1},
+                          .award = 10,
+                          .cheer = {.sounds = {"task", "task1"}, .particles = {"Particle1"}},
+                          .next = {.operation = "NetTrue", .how = Handover::TweenThen}},
+                  .net = {.exit = {.to = {6.4f, -2.14f}, .time = 1, .delay = 1},
+                          .cheer = {.sounds = {"task", "task3"},
+                                    .particles = {"Particle3", "Particle33"}},
+                          .next = {.operation = "PumpCome"}},
+                  .vacuum = {.exit = {.to = {6.4f, -2.14f}, .time = 2},
+                             .cheer = {.sounds = {"task", "task4"}, .particles = {"Particle4"}},
+                             .next = {.operation = "PipeCome"},
+                             .stage_buttons = {{{.to = {5.63f, 1.75f}, .time = 1.2f},
+                                                {.to = {5.63f, 0.55f}, .time = 1.3f, .delay = 0.5f},
+                                                {.to = {6.07f, -0.63f}, .time = 1.2f}}}},
+                  .completion_score = 330},
+      .placements = {.schedule = {cue(1), cue(2), cue(4), cue(5), cue(1), cue(2), cue(4), cue33(3),
+                                  cue33(3), cue(4), cue(5), cue(1), cue(2), cue33(3), cue33(3)},
+                     .after_last = AfterLastPlacement::NextCome},
+      .end = {.buttons = {{.name = "Next", .target = {3.64f, -2.32f}, .operation = "clickNext"}},
+              .unlocks = 4},
+      .layout = {.mud = {-0.7f, -0.2f}, .plant = {-5.75f, 1}},
+      .looks = {.time_of_day = "morning",
+                .sky_tint = {0.97f, 1, 0.97f},
+                .tile_tint = {0.92f, 0.88f, 1},
+                .sky_decorations = {"balloons"}},
+  };
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+// Level 4: every value the level is played and its scene is made by.
+#include "game/levels/level_file.hpp"
+
+namespace game {
+
+Level4::Level4() : LevelController(4) {}
+void Level4::T4Move(platform::GameObject& trash) {
+  land_trash(trash);
+}
+
+LevelData level_04() {
+  return {
+      .level = 4,
+      .controller = controller_class<Level4, &Level4::T4Move>(),
+      .replacement = behaviour_class<ReplaceObject4>(),
+      .scene = {.controller = "Level4",
+                .trash_prefix = "ts",
+                .trash_count = 8,
+                .leaf_prefix = "P",
+                .leaf_count = 6,
+                .water_spots = 3,
+                .replace_prefix = "Ar",
+                .pool_water = "WaterL",
+                .bin_own_children = 2,
+                .mop_drag = "MopDrag4",
+                .net_drag = "NetDrag4",
+                .vacuum_drag = "VaccumeDrag4",
+                .replace_drag = "ReplaceObject4",
+                .leaf_effect = "ScaleBtnEffect",
+                .net_arrow = "Arrow4",
+                .vacuum_arrow = "Arrow5",
+                .released = &GameManager::Objects4Counter,
+                .returned = &GameManager::ObjectsCounter55},
+      .start_up = {.locked_buttons = {"Btn1", "Btn2", "Btn3", "Pump", "okbtn"},
+                   .locks_mud = false,
+                   .bin_target = {3.24f, -2.4f}},
+      .trash = {.tag = "trash4",
+                .arrow = {3.22f, -1},
+                .drop = {.x_min = 2.44f, .x_max = 3.86f, .y_min = -2.73f, .y_max = -1.04f},
+                .enters_at = {-0.03f, 0.88f},
+                .settles_at = {-0.03f, -0.09f},
+                .landed_order = 13},
+      .entries = {.mop = {3.77f, 0.68f}, .net = {3.14f, 0.52f}, .vacuum = {2.57f, 0.12f}},
+      .pump = {.entry = {2.9f, -1.21f},
+               .entry_delay = 1,
+               .arrow = {3.15f, 0.61f},
+               .drain_time = 3,
+               .exit = {6.2f, -0.9f},
+               .cheer = {.sounds = {"task", "task2"}, .particles = {"Particle2"}}},
+      .refill = {.entry = {4.8f, -1.91f},
+                 .entry_delay = 1,
+                 .arrow = {2.9f, -0.6f},
+                 .refill_delay = 1,
+                 .exit = {7.9f, -1.85f},
+                 .exit_then = "ReplacObject",
+                 .cheer = {.sounds = {"task", "task4"}, .particles = {"Particle4"}},
+                 .sway_after = Sway{.object = "WaterL", .z = 0.57f}},
+      .monitor = {.trash = {.bin_exit = {.to = {6.4f, -2.14f}, .time = 2, .delay = 1},
+                            .cheer = {.sounds = {"task", "task4"}, .particles = {"Particle4"}}},
+                  .mop = {.exit = {.to = {6.4f, -2.14f}, .time = 2, .delay = 1},
+                          .award = 10,
+                          .cheer = {.sounds = {"task", "task5"}, .particles = {"Particle5"}},
+                          .next = {.operation = "NetTrue", .how = Handover::TweenThen}},
+                  .net = {.exit = {.to = {6.4f, -2.14f}, .time = 2, .delay = 1},
+                          .cheer = {.sounds = {"task", "task1"}, .particles = {"Particle1"}},
+                          .next = {.operation = "PumpCome", .how = Handover::TweenThen}},
+                  .vacuum = {.exit = {.to = {6.4f, -2.14f}, .time = 2},
+                             .cheer = {.sounds = {"task", "task3"},
+                                       .particles = {"Particle3", "Particle33"}},
+                             .next = {.operation = "PipeCome"},
+                             .stage_buttons = {{{.to = {-5.5f, 1.33f}, .time = 1.2f},
+                                                {.to = {5.63f, 0.19f}, .time = 1.3f, .delay = 0.5f},
+                                                {.to = {6.07f, -0.95f}, .time = 1.2f}}}},
+                  .completion_score = 340},
+      .placements = {.schedule = {cue(1), cue33(3), cue(2), cue(5), cue(1), cue(2), cue(1),
+                                  cue33(3), cue(1), cue(2), cue(4), cue(5), cue(5, 2)},
+                     .after_last = AfterLastPlacement::NextCome},
+      .end = {.buttons = {{.name = "Next", .target = {3.86f, -2.32f}, .operation = "clickNext"}},
+              .unlocks = 5},
+      .layout = {.mud = {-1, 0.1f}, .plant = {-5.85f, -0.2f}},
+      .looks = {.time_of_day = "late afternoon",
+                .sky_tint = {1, 0.93f, 0.84f},
+                .tile_tint = {1, 0.9f, 0.86f},
+                .sky_decorations = {"bunting", "birds"}},
+  };
+}
+
+}  // namespace game
