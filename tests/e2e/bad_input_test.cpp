@@ -142,7 +142,7 @@ const BadInput kBadInputs[] = {
        return just({"--prefs", at.string()});
      },
      kFault,
-     {"@", "memory only"}},
+     {"--prefs", "@", "not a preference store"}},
     // Input and content it cannot read.
     {"ScriptWithANegativeFrame",
      [](const fs::path& at) {

@@ -17,6 +17,7 @@
 #include "platform/frontend/state_dump.hpp"
 #include "platform/input/focus.hpp"
 #include "platform/input/input_script.hpp"
+#include "platform/prefs/not_a_store_error.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/render/sdl/screenshot.hpp"
 #include "platform/services/link_opener.hpp"
@@ -38,7 +39,12 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, const Sessio
   } catch (const LogFileError& e) {
     throw RunError(std::string("--log: ") + e.what());
   }
-  prefs_ = backends.prefs ? backends.prefs(*log_) : std::make_unique<MemoryPreferenceStore>();
+  try {
+    prefs_ = backends.prefs ? backends.prefs(*log_) : std::make_unique<MemoryPreferenceStore>();
+  } catch (const NotAPreferenceStore& e) {
+    throw RunError((options.prefs_file.empty() ? "preferences: " : "--prefs: ") +
+                   std::string(e.what()));
+  }
   mark("log and preference store");
   if (!options.audio_out.empty()) {
     auto file = std::make_unique<OfflineAudio>(options.audio_out, *log_);

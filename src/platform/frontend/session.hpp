@@ -49,7 +49,8 @@ struct SessionBackends {
 class Session {
  public:
   /// Throws ContentError when the content or an input script is malformed,
-  /// RunError when the log or the recording cannot be opened. `startup` (may
+  /// RunError when the log or the recording cannot be opened or the
+  /// preference store's path names something that is not one. `startup` (may
   /// be null) is told the steps of the start.
   Session(const RunOptions& options, const GameHooks& hooks, const SessionBackends& backends,
           StartupReport* startup = nullptr);

@@ -6,8 +6,10 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/prefs/not_a_store_error.hpp"
 #include "platform/prefs/sqlite/set_aside_file.hpp"
 #include "platform/prefs/sqlite/sqlite_error.hpp"
+#include "platform/prefs/sqlite/sqlite_header.hpp"
 
 namespace platform {
 
@@ -20,6 +22,11 @@ std::string quoted(const fs::path& file) {
   text += file.string();
   text += '\'';
   return text;
+}
+
+[[noreturn]] void refuse(const fs::path& file, std::string_view what_stands_there) {
+  throw NotAPreferenceStore(quoted(file) + " is not a preference store (" +
+                            std::string(what_stands_there) + "); it is left as it is");
 }
 
 }  // namespace
@@ -75,11 +82,23 @@ void SqlitePreferenceStore::attach_file() {
   const fs::file_status status = fs::status(file_, error);
   if (!fs::exists(status)) {
     attach_new_file();
-  } else if (fs::is_regular_file(status)) {
-    attach_existing_file();
-  } else {
-    // Not a damaged store but something else's: it is not ours to move.
-    keep_in_memory(quoted(file_) + " is not a file (a folder or a device stands there)");
+    return;
+  }
+  // Only an SQLite file can be a damaged store and be moved aside; anything
+  // else at the path is someone else's (a mistyped path), not ours to touch.
+  if (!fs::is_regular_file(status)) {
+    refuse(file_, "a folder or a device stands there");
+  }
+  switch (sqlite::file_start(file_)) {
+    case sqlite::FileStart::Empty:
+    case sqlite::FileStart::Sqlite:
+      attach_existing_file();
+      return;
+    case sqlite::FileStart::Other:
+      refuse(file_, "it is no SQLite database");
+    case sqlite::FileStart::Unreadable:
+      keep_in_memory("cannot read " + quoted(file_));
+      return;
   }
 }
 

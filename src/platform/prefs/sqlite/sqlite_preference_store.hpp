@@ -18,11 +18,14 @@ namespace platform {
 /// read once at open and served from memory (other keys read as absent until written);
 /// every set_int is committed to the file before it returns.
 ///
-/// The store never throws into game code. A file that is not a sound store is moved
-/// aside (see set_aside_database) and a new one started; when no file can be used at all
-/// (a folder or a device stands at its path, or nothing can be created there) the store
-/// keeps values in memory for this run only and leaves the path alone. Both are logged
-/// as errors, as is any write that fails. `log` must outlive the store.
+/// The store never throws into game code. An SQLite file that is not a sound store is
+/// moved aside (see set_aside_database) and a new one started; when no file can be used
+/// (nothing can be created or read there) the store keeps values in memory for this run
+/// only. Both are logged as errors, as is any write that fails. `log` must outlive the
+/// store.
+///
+/// Something at the path that is no SQLite file (a text file, a folder, a device) is
+/// someone else's: open() throws NotAPreferenceStore and leaves it exactly as it was.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   [[nodiscard]] static std::unique_ptr<SqlitePreferenceStore> open(
