@@ -23,6 +23,7 @@
 #include "game/effects/wrap_around.hpp"
 #include "game/menus/loading.hpp"
 #include "game/menus/main_menu.hpp"
+#include "game/menus/scene_fault.hpp"
 #include "game/menus/selection_s.hpp"
 #include "game/state/sound_controller.hpp"
 // The level controllers' list.
@@ -76,6 +77,7 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<MainMenu>("MainMenu");
   registry.add<SelectionS>("SelectionS");
   registry.add<Loading>("Loading");
+  registry.add<SceneFault>("SceneFault");
   registry.add<BgSoundController>("BgSoundController");
   registry.add<SoundToggle>("SoundToggle");
   // Advertising.

@@ -261,6 +261,7 @@ void SceneTree::load_scene_now(int number) {
   unload_scene();
   scene_ = number;
   load_scene_file(*this, scene_file_path(content_dir_, number));
+  scene_fault_.reset();
 }
 
 void SceneTree::run_scene_change() {
@@ -269,9 +270,22 @@ void SceneTree::run_scene_change() {
   try {
     load_scene_now(number);
   } catch (const std::exception& e) {
-    // A scene that cannot be read leaves the game on an empty scene; the
-    // fault is in the log for whoever made the content.
+    // The fault is in the log for whoever made the content; the player gets
+    // the fault scene's way back instead of an empty screen.
     services_->log.error(e.what());
+    scene_fault_ = e.what();
+    show_fault_scene();
+  }
+}
+
+void SceneTree::show_fault_scene() {
+  unload_scene();  // whatever part of the broken scene was made
+  if (fault_scene_.empty()) return;
+  try {
+    load_scene_file(*this, content_dir_ / "scenes" / fault_scene_);
+  } catch (const std::exception& e) {
+    services_->log.error(e.what());
+    unload_scene();
   }
 }
 

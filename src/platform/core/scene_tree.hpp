@@ -9,6 +9,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/behaviour_registry.hpp"
@@ -73,6 +74,14 @@ class SceneTree {
   void load_scene_now(int number);
   [[nodiscard]] int scene() const { return scene_; }
   [[nodiscard]] std::optional<int> pending_scene() const { return pending_scene_; }
+  /// The scene file (under the content's scenes folder, loaded by name, never
+  /// by number) shown in place of a scene that cannot be loaded during play,
+  /// so that the player is never left on an empty screen. None: the screen
+  /// stays empty.
+  void set_fault_scene(std::string file_name) { fault_scene_ = std::move(file_name); }
+  /// Why the last scene asked for during play could not be loaded (its
+  /// logged error line); none once a scene loads again.
+  [[nodiscard]] const std::optional<std::string>& scene_fault() const { return scene_fault_; }
   [[nodiscard]] const std::filesystem::path& content_dir() const { return content_dir_; }
 
   BehaviourRegistry& registry() { return registry_; }
@@ -116,6 +125,8 @@ class SceneTree {
   void awaken(Behaviour& behaviour);
   void notify_enabled(Behaviour& behaviour);
   void unload_scene();
+  /// Replaces what a failed load left with the fault scene, if there is one.
+  void show_fault_scene();
   void erase_object(GameObject* object);
   void mark_removed(GameObject& object, bool unlink_name);
 
@@ -147,6 +158,8 @@ class SceneTree {
   std::optional<std::vector<ComponentId>> held_creation_steps_;
   int scene_ = -1;
   std::optional<int> pending_scene_;
+  std::string fault_scene_;
+  std::optional<std::string> scene_fault_;
 };
 
 }  // namespace platform

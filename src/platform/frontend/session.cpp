@@ -28,7 +28,7 @@ namespace platform {
 
 Session::Session(const RunOptions& options, const GameHooks& hooks, const SessionBackends& backends,
                  StartupReport* startup)
-    : options_(options) {
+    : options_(options), end_on_scene_fault_(backends.end_on_scene_fault || options.autoplay) {
   const auto mark = [startup](const char* what) {
     if (startup != nullptr) startup->mark(what);
   };
@@ -114,6 +114,11 @@ void Session::step(double dt, double real_dt) {
 
 void Session::after_step() {
   if (audio_file_ != nullptr) audio_file_->render_until(engine_->time().time);
+  if (end_on_scene_fault_ && engine_->scene_fault()) {
+    // The error line is in the log already.
+    failed_ = true;
+    engine_->display().request_quit();
+  }
   if (!screenshot_due_ || !time_reached(engine_->time().time, options_.screenshot_at)) return;
   screenshot_due_ = false;
   if (const auto error =
