@@ -23,4 +23,9 @@ bool Error::is_transient() const {
   }
 }
 
+bool Error::is_lock_held() const {
+  const int primary = code_ & kPrimaryCodeMask;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 }  // namespace platform::sqlite

@@ -15,6 +15,8 @@ class Error : public std::runtime_error {
   [[nodiscard]] int code() const { return code_; }
   /// True when the failure says nothing about the file itself.
   [[nodiscard]] bool is_transient() const;
+  /// True when another connection holds the lock the call needed.
+  [[nodiscard]] bool is_lock_held() const;
 
  private:
   int code_;
