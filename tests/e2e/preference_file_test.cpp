@@ -1,13 +1,15 @@
 // The program and the preference file it is pointed at: a file that is no
-// store is never touched, a store that cannot be written still shows its
-// progress, and copies started together keep each other's unlocks.
+// store is never touched, and a store that cannot be written still shows its
+// progress.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,82 @@ TEST_F(ForeignFileTest, AtThePathTheEnvironmentGivesIsLeftAsItWasAndTheWindowNot
   const auto run = test::run_program({"--quit-after", "1"}, scratch_.path() / "stderr.txt");
 
   expect_untouched(store, run);
+}
+
+/// The user the program runs as where this test runs as root, whom
+/// permissions bind: nobody.
+constexpr const char* kUnprivilegedId = "65534";
+
+/// Runs the program as a user who may read the store but not write its
+/// folder: as nobody under root (which permissions do not bind), as the
+/// test's own user otherwise.
+test::ProgramResult run_unprivileged(const std::vector<std::string>& arguments,
+                                     const fs::path& error_file) {
+  if (::geteuid() != 0) return test::run_program(arguments, error_file);
+  return test::run_program(arguments, error_file,
+                           {"setpriv", std::string("--reuid=") + kUnprivilegedId,
+                            std::string("--regid=") + kUnprivilegedId, "--clear-groups"});
+}
+
+bool level_button_enabled(const nlohmann::json& dump, int level) {
+  for (const auto& object : dump["objects"]) {
+    if (object["name"] == "LevelButton" + std::to_string(level)) {
+      return object["buttons"][0]["enabled"].get<bool>();
+    }
+  }
+  return false;
+}
+
+class ReadOnlyStoreTest : public testing::Test {
+ protected:
+  ReadOnlyStoreTest() {
+    fs::create_directories(store_.parent_path());
+    fs::create_directories(out_);
+    {
+      platform::Log log;
+      platform::SqlitePreferenceStore::open(store_, {}, log)->set_int("Level2Lock", 1);
+    }
+    fs::permissions(out_, fs::perms::all);
+    fs::permissions(store_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(store_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                              fs::perms::group_read | fs::perms::group_exec |
+                                              fs::perms::others_read | fs::perms::others_exec);
+  }
+  ~ReadOnlyStoreTest() override {
+    fs::permissions(store_.parent_path(), fs::perms::owner_all, fs::perm_options::add);
+  }
+
+  test::ScratchFolder scratch_;
+  fs::path store_ = scratch_.path() / "kept" / "preferences.sqlite3";
+  fs::path out_ = scratch_.path() / "out";
+};
+
+TEST_F(ReadOnlyStoreTest, ShowsItsProgressOnTheLevelSelection) {
+  const fs::path dump = out_ / "dump.json";
+  const auto run = run_unprivileged(
+      {"--headless", "--scene", "1", "--frames", "3", "--prefs", store_.string(), "--dump",
+       dump.string()},
+      scratch_.path() / "stderr.txt");
+
+  EXPECT_EQ(run.exit_code, 0) << run.error_output;
+  EXPECT_EQ(run.error_output, "");
+  std::ifstream in(dump);
+  const nlohmann::json state = nlohmann::json::parse(in);
+  EXPECT_TRUE(level_button_enabled(state, 2));
+  EXPECT_FALSE(level_button_enabled(state, 3));
+}
+
+TEST_F(ReadOnlyStoreTest, AnUnlockItCannotKeepIsSaidOnceAndFailsTheRun) {
+  const auto run = run_unprivileged({"--headless", "--scene", "4", "--autoplay", "--seconds",
+                                     "200", "--prefs", store_.string()},
+                                    scratch_.path() / "stderr.txt");
+
+  EXPECT_EQ(run.exit_code, kFault) << run.error_output;
+  EXPECT_EQ(lines_in(run.error_output), 1) << run.error_output;
+  EXPECT_NE(run.error_output.find("could not save 'Level3Lock'"), std::string::npos)
+      << run.error_output;
+  EXPECT_NE(run.error_output.find("kept for this run only"), std::string::npos)
+      << run.error_output;
 }
 
 }  // namespace

@@ -32,6 +32,24 @@ Database open_database(const std::filesystem::path& file, int flags) {
   return db;
 }
 
+Database open_immutable(const std::filesystem::path& file) {
+  // A URI names the file: the characters a URI gives a meaning are escaped.
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      constexpr const char* kHex = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(c);
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  uri += "?immutable=1";
+  return open_database(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
 void set_checkpoint_on_close(sqlite3* db, bool enabled) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
 }

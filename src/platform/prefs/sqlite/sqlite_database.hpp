@@ -22,6 +22,12 @@ using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
 /// Opens `file` with the given SQLITE_OPEN_* flags; throws sqlite::Error when it cannot.
 [[nodiscard]] Database open_database(const std::filesystem::path& file, int flags);
 
+/// Opens `file` read-only as a file nothing changes while it is open (SQLite's
+/// "immutable"): for a database in write-ahead-log mode whose folder cannot be
+/// written, where SQLite cannot make the shared-memory file a plain read-only
+/// connection needs. Only right where no log of later writes lies beside it.
+[[nodiscard]] Database open_immutable(const std::filesystem::path& file);
+
 /// Whether closing the connection folds the write-ahead log back into the database file.
 /// Turned off while a file is only being examined, so a file found to be damaged is left
 /// byte for byte as it was.

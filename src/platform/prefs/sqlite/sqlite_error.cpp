@@ -28,4 +28,15 @@ bool Error::is_lock_held() const {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+bool Error::is_write_refused() const {
+  switch (code_ & kPrimaryCodeMask) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace platform::sqlite

@@ -58,6 +58,14 @@ void SqlitePreferenceStore::set_int(std::string_view key, int value) {
   } else {
     values_.emplace(key, value);
   }
+  if (read_only_) {
+    if (!write_failed_) {
+      log_.error("preferences: could not save '" + std::string(key) + "' to " + quoted(file_) +
+                 " (it can only be read here); this and later values are kept for this run only");
+    }
+    write_failed_ = true;
+    return;
+  }
   if (!db_) {
     return;
   }
@@ -115,12 +123,37 @@ void SqlitePreferenceStore::attach_existing_file() {
     values_.clear();
     if (error.is_transient()) {
       keep_in_memory("cannot read " + quoted(file_) + " now: " + error.what());
-    } else {
+    } else if (!(error.is_write_refused() && attach_read_only())) {
       replace_unusable_file(error.what());
     }
     return;
   }
   attach(std::move(db));
+}
+
+bool SqlitePreferenceStore::attach_read_only() {
+  try {
+    const sqlite::Database db = sqlite::open_database(file_, SQLITE_OPEN_READONLY);
+    values_ = preference_table::read_checked(db.get(), known_keys_);
+  } catch (const sqlite::Error&) {
+    values_.clear();
+    // A write-ahead-log store with no log beside it holds all it was given in
+    // its own file, which can then be read as it is.
+    std::error_code error;
+    if (fs::file_size(with_suffix(file_, "-wal"), error) > 0 && !error) return false;
+    try {
+      const sqlite::Database db = sqlite::open_immutable(file_);
+      values_ = preference_table::read_checked(db.get(), known_keys_);
+    } catch (const sqlite::Error&) {
+      values_.clear();
+      return false;
+    }
+  }
+  read_only_ = true;
+  log_.info("preferences: " + quoted(file_) +
+            " can only be read here (its folder or the file is read-only): its progress is "
+            "shown, new progress is kept for this run only");
+  return true;
 }
 
 void SqlitePreferenceStore::replace_unusable_file(std::string_view reason) {
@@ -150,6 +183,12 @@ void SqlitePreferenceStore::attach(sqlite::Database db) {
     preference_table::prepare_for_writes(db.get());
     db_ = std::move(db);
   } catch (const sqlite::Error& error) {
+    if (error.is_write_refused() && !values_.empty()) {
+      // Read, but not to be written: what it holds is still the child's progress.
+      db.reset();
+      (void)attach_read_only();
+      if (read_only_) return;
+    }
     keep_in_memory("cannot write to " + quoted(file_) + ": " + error.what());
   }
 }
