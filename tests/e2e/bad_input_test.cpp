@@ -152,6 +152,21 @@ const BadInput kBadInputs[] = {
      },
      kFault,
      {"@/taps.jsonl: line 1", "'frame'"}},
+    // A line read whole would take any amount of memory (/dev/zero has no line end).
+    {"ScriptWithNoLineEnd",
+     [](auto&) {
+       return just({"--input", "/dev/zero"});
+     },
+     kFault,
+     {"/dev/zero: line 1", "longer than 64 KiB"}},
+    {"ScriptWithALineLongerThanAnyEvent",
+     [](const fs::path& at) {
+       std::ofstream(at / "long.jsonl") << "# taps\n{\"frame\": 0, \"event\": \"down\", \"x\": 1, "
+                                        << std::string(70 * 1024, ' ') << "\"y\": 1}\n";
+       return just({"--input", (at / "long.jsonl").string()});
+     },
+     kFault,
+     {"@/long.jsonl: line 2", "longer than 64 KiB"}},
     {"SceneWithANumberBeyondADouble",
      [](const fs::path& at) {
        return just(
