@@ -12,6 +12,7 @@
 #include "game/levels/level_controller.hpp"
 #include "game/levels/level_table.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/content/picture_check.hpp"
 #include "platform/content/scene_file.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
@@ -168,6 +169,10 @@ int check_content(const std::filesystem::path& content_dir, std::ostream& out) {
   const std::vector<SceneNeeds> menus = menu_requirements();
   for (const SceneNeeds& scene : menus) faults += check_menu(content_dir, scene, out);
   for (int level = 1; level <= kLevelCount; ++level) faults += check_level(content_dir, level, out);
+  for (const std::string& fault : platform::picture_faults(content_dir)) {
+    out << fault << '\n';
+    ++faults;
+  }
   if (faults == 0) {
     out << "Content check passed: " << menus.size() << " menu scenes and " << kLevelCount
         << " level scenes\n";
