@@ -258,10 +258,10 @@ TEST_P(SharedPathTest, IsRefusedBeforeAnythingIsWritten) {
   const bool is_input = std::string(shared.first_flag) == "--input";
   if (is_input) std::ofstream(file) << script;
 
-  const auto run = test::run_program({"--headless", "--frames", "1", shared.first_flag,
-                                      file.string(), shared.second_flag,
-                                      shared.second_name(scratch.path()).string()},
-                                     scratch.path() / "stderr.txt");
+  const auto run =
+      test::run_program({"--headless", "--frames", "1", shared.first_flag, file.string(),
+                         shared.second_flag, shared.second_name(scratch.path()).string()},
+                        scratch.path() / "stderr.txt");
 
   EXPECT_EQ(run.exit_code, kUsage) << run.error_output;
   EXPECT_EQ(std::count(run.error_output.begin(), run.error_output.end(), '\n'), 1)

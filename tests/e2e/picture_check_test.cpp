@@ -83,8 +83,7 @@ TEST(DamagedPictureRun, ACutPictureIsDrawnAsNothingAndNamedOnce) {
   EXPECT_NE(result.error_output.find(std::string(kPicture) + " (not a whole SVG document"),
             std::string::npos)
       << result.error_output;
-  EXPECT_NE(result.error_output.find("drawn as nothing"), std::string::npos)
-      << result.error_output;
+  EXPECT_NE(result.error_output.find("drawn as nothing"), std::string::npos) << result.error_output;
 }
 
 }  // namespace

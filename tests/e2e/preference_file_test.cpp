@@ -149,10 +149,9 @@ class ReadOnlyStoreTest : public testing::Test {
 
 TEST_F(ReadOnlyStoreTest, ShowsItsProgressOnTheLevelSelection) {
   const fs::path dump = out_ / "dump.json";
-  const auto run = run_unprivileged(
-      {"--headless", "--scene", "1", "--frames", "3", "--prefs", store_.string(), "--dump",
-       dump.string()},
-      scratch_.path() / "stderr.txt");
+  const auto run = run_unprivileged({"--headless", "--scene", "1", "--frames", "3", "--prefs",
+                                     store_.string(), "--dump", dump.string()},
+                                    scratch_.path() / "stderr.txt");
 
   EXPECT_EQ(run.exit_code, 0) << run.error_output;
   EXPECT_EQ(run.error_output, "");
@@ -163,16 +162,15 @@ TEST_F(ReadOnlyStoreTest, ShowsItsProgressOnTheLevelSelection) {
 }
 
 TEST_F(ReadOnlyStoreTest, AnUnlockItCannotKeepIsSaidOnceAndFailsTheRun) {
-  const auto run = run_unprivileged({"--headless", "--scene", "4", "--autoplay", "--seconds",
-                                     "200", "--prefs", store_.string()},
-                                    scratch_.path() / "stderr.txt");
+  const auto run = run_unprivileged(
+      {"--headless", "--scene", "4", "--autoplay", "--seconds", "200", "--prefs", store_.string()},
+      scratch_.path() / "stderr.txt");
 
   EXPECT_EQ(run.exit_code, kFault) << run.error_output;
   EXPECT_EQ(lines_in(run.error_output), 1) << run.error_output;
   EXPECT_NE(run.error_output.find("could not save 'Level3Lock'"), std::string::npos)
       << run.error_output;
-  EXPECT_NE(run.error_output.find("kept for this run only"), std::string::npos)
-      << run.error_output;
+  EXPECT_NE(run.error_output.find("kept for this run only"), std::string::npos) << run.error_output;
 }
 
 }  // namespace

@@ -35,16 +35,15 @@ TEST(SceneFaultProgram, EndsTheHeadlessRunWithTheErrorLineAndKeepsTheProgress) {
   const fs::path prefs = scratch.path() / "prefs.sqlite3";
   fs::copy_file(test::fixture_dir("preferences") / "unlocked_to_level_4.sqlite3", prefs);
 
-  const auto run = test::run_program({"--headless", "--frames", kFrames, "--content",
-                                      content.string(), "--input", taps.string(), "--prefs",
-                                      prefs.string()},
-                                     scratch.path() / "stderr.txt");
+  const auto run =
+      test::run_program({"--headless", "--frames", kFrames, "--content", content.string(),
+                         "--input", taps.string(), "--prefs", prefs.string()},
+                        scratch.path() / "stderr.txt");
 
   EXPECT_EQ(run.exit_code, kFault) << run.error_output;
   EXPECT_EQ(std::count(run.error_output.begin(), run.error_output.end(), '\n'), 1)
       << run.error_output;
-  EXPECT_NE(run.error_output.find("scene 3 (expected 03_"), std::string::npos)
-      << run.error_output;
+  EXPECT_NE(run.error_output.find("scene 3 (expected 03_"), std::string::npos) << run.error_output;
   platform::Log log;
   const std::vector<std::string> keys = {"Level2Lock", "Level3Lock", "Level4Lock", "Level5Lock"};
   const auto store = platform::SqlitePreferenceStore::open(prefs, keys, log);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "platform/render/svg_document.hpp"
 
@@ -70,7 +71,9 @@ std::vector<std::string> picture_faults(const fs::path& content_dir) {
   std::vector<std::string> faults;
   for (const auto& [image, file] : named) {
     if (const auto problem = problem_of(content_dir / image)) {
-      faults.push_back(file + ": picture '" + image + "': " + *problem);
+      std::string line = file;
+      line.append(": picture '").append(image).append("': ").append(*problem);
+      faults.push_back(std::move(line));
     }
   }
   return faults;

@@ -30,7 +30,8 @@ std::unique_ptr<PreferenceStore> TextPreferenceStore::open(std::unique_ptr<TextS
 TextPreferenceStore::TextPreferenceStore(std::unique_ptr<TextStorage> storage, Log& log)
     : storage_(std::move(storage)), log_(log), usable_(storage_->usable()), failed_(!usable_) {
   if (!usable_) {
-    log_.error("Preferences: the browser refuses its storage; progress is kept for this visit only");
+    log_.error(
+        "Preferences: the browser refuses its storage; progress is kept for this visit only");
   }
 }
 

@@ -21,7 +21,7 @@ class Reader {
 
   std::optional<std::string> fault() {
     while (skip_to_markup()) {
-      if (const auto problem = markup()) return problem;
+      if (auto problem = markup()) return problem;
     }
     if (stray_text_) return "text outside the root element";
     if (!open_.empty()) return "it ends before </" + std::string(open_.back()) + "> closes it";
@@ -43,9 +43,7 @@ class Reader {
     return next != std::string_view::npos;
   }
 
-  bool starts_with(std::string_view prefix) const {
-    return text_.substr(at_).starts_with(prefix);
-  }
+  bool starts_with(std::string_view prefix) const { return text_.substr(at_).starts_with(prefix); }
 
   /// Skips past `end`; false when the text ends first.
   bool skip_past(std::string_view end) {
@@ -93,7 +91,8 @@ class Reader {
     ++at_;
     const std::string_view name = read_name();
     if (name.empty()) return "a '<' starts no element";
-    if (open_.empty() && root_seen_) return "a second element <" + std::string(name) + "> follows the root";
+    if (open_.empty() && root_seen_)
+      return "a second element <" + std::string(name) + "> follows the root";
     // Attributes up to the tag's end: a '>' inside a quoted value is the value's.
     for (char quote = 0; at_ < text_.size(); ++at_) {
       const char c = text_[at_];

@@ -35,8 +35,7 @@ void PrintTo(const Damage& damage, std::ostream* out) {
 
 const Damage kDamages[] = {
     {"Missing", [](const fs::path& scene) { fs::remove(scene); }},
-    {"CutInHalf",
-     [](const fs::path& scene) { fs::resize_file(scene, fs::file_size(scene) / 2); }},
+    {"CutInHalf", [](const fs::path& scene) { fs::resize_file(scene, fs::file_size(scene) / 2); }},
 };
 
 class SceneFaultTest : public testing::TestWithParam<Damage> {

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "platform/core/log.hpp"
-#include "platform/render/svg_document.hpp"
 #include "platform/render/sdl/picture_prefetch.hpp"
 #include "platform/render/sdl/raster_size.hpp"
+#include "platform/render/svg_document.hpp"
 
 namespace platform {
 namespace {
