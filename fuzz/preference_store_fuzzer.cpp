@@ -1,14 +1,17 @@
 // The preference store opened on a file of arbitrary bytes. It must never
-// crash or throw; whatever it makes of the file, an unlock it reports as kept
-// must read back after the store is opened again.
+// crash; a file that is no SQLite database it refuses (NotAPreferenceStore)
+// and leaves byte for byte as it was; whatever else it makes of the file, an
+// unlock it reports as kept must read back after the store is opened again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "fuzz/fuzz_input.hpp"
 #include "game/state/preference_keys.hpp"
 #include "platform/base/log.hpp"
+#include "platform/prefs/not_a_store_error.hpp"
 #include "platform/prefs/sqlite/sqlite_preference_store.hpp"
 #include "support/scratch_folder.hpp"
 
@@ -31,7 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::Log log;
   bool kept = false;
   {
-    const auto store = platform::SqlitePreferenceStore::open(file, keys, log);
+    std::unique_ptr<platform::SqlitePreferenceStore> store;
+    try {
+      store = platform::SqlitePreferenceStore::open(file, keys, log);
+    } catch (const platform::NotAPreferenceStore&) {
+      if (fuzz::read_bytes(file) != fuzz::as_text(data, size)) {
+        std::abort();  // someone else's file was changed
+      }
+      return 0;
+    }
     for (const std::string& key : keys) (void)store->get_int(key);
     store->set_int(kUnlockKey, 1);
     kept = !store->failed();

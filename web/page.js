@@ -185,6 +185,9 @@
     showFailure() {
       fail("The game could not start.", true);
     },
+    showStorageNotice(shown) {
+      element("storage-notice").hidden = !shown;
+    },
   };
   element("replay").addEventListener("click", () => location.reload());
 

@@ -7,8 +7,7 @@
 namespace app {
 
 /// Defines --ad-network, --ad-seconds and --ad-load-seconds, each writing
-/// into `options` when given. The values are checked when the run starts,
-/// which names a bad one on one line and exits non-zero.
+/// into `options` when given and checked as it is read, as every flag is.
 void add_ad_options(CLI::App& app, platform::AdNetworkOptions& options);
 
 }  // namespace app

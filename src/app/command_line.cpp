@@ -1,6 +1,8 @@
 #include "app/command_line.hpp"
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "app/ad_options.hpp"
@@ -43,7 +45,8 @@ void define_options(CLI::App& app, CommandLine& line) {
   app.add_option("--record", options.record_file, "Record the input received to this file");
   app.add_flag("--autoplay", options.autoplay, "Let the built-in player play");
   app.add_flag("--scan", options.scan, "One-switch play: the focus moves by itself, Space acts");
-  app.add_option("--seed", options.seed, "Seed of the random source");
+  app.add_option("--seed", options.seed, "Seed of the random source")
+      ->check(whole_number_up_to(std::numeric_limits<std::uint32_t>::max()));
   app.add_option("--size", line.size,
                  "View size in pixels, WxH (the window's size when not headless)")
       ->check(view_size());

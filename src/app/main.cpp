@@ -6,6 +6,7 @@
 
 #include "app/command_line.hpp"
 #include "app/flag_values.hpp"
+#include "app/output_paths.hpp"
 #include "game/content_check/check_content.hpp"
 #include "game/game.hpp"
 #include "platform/frontend/content_location.hpp"
@@ -35,6 +36,10 @@ int run(int argc, char** argv) {
     return kUsageExitCode;
   }
   platform::RunOptions& options = line.options;
+  if (const auto shared = app::shared_output_path(options)) {
+    std::cerr << "pool-cleanup: " << *shared << '\n';
+    return kUsageExitCode;
+  }
   if (line.check_content) return game::check_content(options.content_dir, std::cerr);
 
   const app::ViewSize view = *app::parse_view_size(line.size);

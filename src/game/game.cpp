@@ -6,6 +6,7 @@
 #include "game/registry.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/preference_keys.hpp"
+#include "game/state/scene_numbers.hpp"
 #include "game/state/sound_preference.hpp"
 #include "platform/engine/engine.hpp"
 
@@ -13,6 +14,7 @@ namespace game {
 
 void install(platform::Engine& engine) {
   register_behaviours(engine.registry());
+  engine.set_fault_scene(kFaultSceneFile);
   apply_sound_preference(engine);
   engine.add_state_report("GameManager", [&engine](platform::StateWriter& out) {
     GameManager::Instance(engine).report(out);

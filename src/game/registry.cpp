@@ -27,6 +27,7 @@
 #include "game/menus/level_progress.hpp"
 #include "game/menus/loading.hpp"
 #include "game/menus/main_menu.hpp"
+#include "game/menus/scene_fault.hpp"
 #include "game/menus/selection_s.hpp"
 #include "game/state/sound_controller.hpp"
 // The level controllers' list.
@@ -83,6 +84,7 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<SelectionS>("SelectionS");
   registry.add<LevelProgress>("LevelProgress");
   registry.add<Loading>("Loading");
+  registry.add<SceneFault>("SceneFault");
   registry.add<BgSoundController>("BgSoundController");
   registry.add<SoundToggle>("SoundToggle");
   // Advertising.

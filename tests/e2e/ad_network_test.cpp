@@ -188,7 +188,8 @@ TEST_P(BadAdFlags, StopTheRunWithOneLineNamingTheFlag) {
   std::vector<std::string> args{"--headless", "--frames", "1"};
   args.insert(args.end(), GetParam().flags.begin(), GetParam().flags.end());
   const auto result = test::run_program(args, scratch.path() / "stderr.txt");
-  EXPECT_NE(result.exit_code, 0);
+  // Exit 2, as for every other flag value out of its range.
+  EXPECT_EQ(result.exit_code, 2) << result.error_output;
   EXPECT_EQ(std::count(result.error_output.begin(), result.error_output.end(), '\n'), 1)
       << result.error_output;
   EXPECT_NE(result.error_output.find(GetParam().named), std::string::npos) << result.error_output;
@@ -197,9 +198,14 @@ TEST_P(BadAdFlags, StopTheRunWithOneLineNamingTheFlag) {
 INSTANTIATE_TEST_SUITE_P(
     Value, BadAdFlags,
     testing::Values(
-        BadFlag{"UnknownNetwork", {"--ad-network", "fast"}, "--ad-network: 'fast'"},
-        BadFlag{"NegativeAdSeconds", {"--ad-seconds", "-2"}, "--ad-seconds: '-2'"},
-        BadFlag{"WordsForLoadSeconds", {"--ad-load-seconds", "soon"}, "--ad-load-seconds: 'soon'"}),
+        BadFlag{"UnknownNetwork", {"--ad-network", "fast"}, "--ad-network: expected one of"},
+        BadFlag{"NegativeAdSeconds", {"--ad-seconds", "-2"}, "--ad-seconds: expected seconds"},
+        BadFlag{"WordsForLoadSeconds", {"--ad-load-seconds", "soon"}, "--ad-load-seconds: "},
+        // An ad that never closes would freeze the game.
+        BadFlag{"AdSecondsBeyondADay", {"--ad-seconds", "1e9"}, "--ad-seconds: expected seconds"},
+        BadFlag{"EmptyAdSeconds", {"--ad-seconds", ""}, "--ad-seconds: "},
+        BadFlag{"EmptyLoadSeconds", {"--ad-load-seconds", ""}, "--ad-load-seconds: "},
+        BadFlag{"EmptySeed", {"--seed", ""}, "--seed: "}),
     [](const auto& test_case) { return std::string(test_case.param.name); });
 
 }  // namespace

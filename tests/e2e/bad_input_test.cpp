@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,7 @@ const BadInput kBadInputs[] = {
        return just({"--prefs", at.string()});
      },
      kFault,
-     {"@", "memory only"}},
+     {"--prefs", "@", "not a preference store"}},
     // Input and content it cannot read.
     {"ScriptWithANegativeFrame",
      [](const fs::path& at) {
@@ -151,6 +152,21 @@ const BadInput kBadInputs[] = {
      },
      kFault,
      {"@/taps.jsonl: line 1", "'frame'"}},
+    // A line read whole would take any amount of memory (/dev/zero has no line end).
+    {"ScriptWithNoLineEnd",
+     [](auto&) {
+       return just({"--input", "/dev/zero"});
+     },
+     kFault,
+     {"/dev/zero: line 1", "longer than 64 KiB"}},
+    {"ScriptWithALineLongerThanAnyEvent",
+     [](const fs::path& at) {
+       std::ofstream(at / "long.jsonl") << "# taps\n{\"frame\": 0, \"event\": \"down\", \"x\": 1, "
+                                        << std::string(70 * 1024, ' ') << "\"y\": 1}\n";
+       return just({"--input", (at / "long.jsonl").string()});
+     },
+     kFault,
+     {"@/long.jsonl: line 2", "longer than 64 KiB"}},
     {"SceneWithANumberBeyondADouble",
      [](const fs::path& at) {
        return just(
@@ -206,6 +222,71 @@ TEST_P(BadInputTest, EndsWithOneLineNamingItAndAnExitCode) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, BadInputTest, testing::ValuesIn(kBadInputs),
                          [](const auto& row) { return std::string(row.param.name); });
+
+struct SharedPath {
+  const char* name;
+  const char* first_flag;
+  const char* second_flag;
+  /// How the second flag spells the same file, given the scratch folder.
+  std::function<fs::path(const fs::path&)> second_name;
+};
+
+void PrintTo(const SharedPath& shared, std::ostream* out) {
+  *out << shared.name;
+}
+
+const SharedPath kSharedPaths[] = {
+    {"LogAndDump", "--log", "--dump", [](const fs::path& at) { return at / "out.txt"; }},
+    {"LogAndPrefsSpeltTwoWays", "--log", "--prefs",
+     [](const fs::path& at) { return at / "sub" / ".." / "out.txt"; }},
+    {"DumpAndScreenshot", "--dump", "--screenshot",
+     [](const fs::path& at) { return at / "out.txt"; }},
+    {"RecordingOverItsOwnInput", "--input", "--record",
+     [](const fs::path& at) { return at / "out.txt"; }},
+};
+
+class SharedPathTest : public testing::TestWithParam<SharedPath> {};
+
+// Refused before anything is written: the one file keeps what it held.
+TEST_P(SharedPathTest, IsRefusedBeforeAnythingIsWritten) {
+  const SharedPath& shared = GetParam();
+  test::ScratchFolder scratch;
+  fs::create_directories(scratch.path() / "sub");
+  const fs::path file = scratch.path() / "out.txt";
+  const std::string script = R"({"frame": 0, "event": "down", "x": 1, "y": 1})"
+                             "\n";
+  const bool is_input = std::string(shared.first_flag) == "--input";
+  if (is_input) std::ofstream(file) << script;
+
+  const auto run =
+      test::run_program({"--headless", "--frames", "1", shared.first_flag, file.string(),
+                         shared.second_flag, shared.second_name(scratch.path()).string()},
+                        scratch.path() / "stderr.txt");
+
+  EXPECT_EQ(run.exit_code, kUsage) << run.error_output;
+  EXPECT_EQ(std::count(run.error_output.begin(), run.error_output.end(), '\n'), 1)
+      << run.error_output;
+  EXPECT_NE(run.error_output.find(std::string(shared.first_flag) + " and " + shared.second_flag),
+            std::string::npos)
+      << run.error_output;
+  if (is_input) {
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), script);
+  } else {
+    EXPECT_FALSE(fs::exists(file));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, SharedPathTest, testing::ValuesIn(kSharedPaths),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(SharedPath, ADeviceMayTakeSeveralOutputs) {
+  test::ScratchFolder scratch;
+  const auto run = test::run_program(
+      {"--headless", "--frames", "1", "--log", "/dev/null", "--dump", "/dev/null"},
+      scratch.path() / "stderr.txt");
+  EXPECT_EQ(run.exit_code, 0) << run.error_output;
+}
 
 TEST(ContentCheck, NamesTheFileOfANumberBeyondADouble) {
   test::ScratchFolder scratch;

@@ -62,7 +62,8 @@ TEST_P(CheckContentRemoved, ProgramNamesTheSceneAndTheObjectThatIsMissing) {
 
 INSTANTIATE_TEST_SUITE_P(LevelAndMenu, CheckContentRemoved,
                          testing::Values(RemovedObject{"07_level_5.json", "Btn2"},
-                                         RemovedObject{"00_main_menu.json", "Play"}),
+                                         RemovedObject{"00_main_menu.json", "Play"},
+                                         RemovedObject{"scene_fault.json", "MenuButton"}),
                          [](const auto& row) {
                            return fs::path(row.param.scene_file).stem().string() + "_" +
                                   row.param.object;

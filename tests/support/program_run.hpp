@@ -20,10 +20,13 @@ struct ProgramResult {
 };
 
 /// Runs the game's program with these arguments (an argument vector, no
-/// shell), its standard error caught in `error_file`.
+/// shell), its standard error caught in `error_file`. A `launcher` (a program
+/// found on PATH and its arguments) runs it when given.
 inline ProgramResult run_program(const std::vector<std::string>& arguments,
-                                 const std::filesystem::path& error_file) {
-  std::vector<std::string> argv_text{POOL_BINARY};
+                                 const std::filesystem::path& error_file,
+                                 const std::vector<std::string>& launcher = {}) {
+  std::vector<std::string> argv_text = launcher;
+  argv_text.emplace_back(POOL_BINARY);
   argv_text.insert(argv_text.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (auto& a : argv_text) argv.push_back(a.data());
@@ -36,7 +39,7 @@ inline ProgramResult run_program(const std::vector<std::string>& arguments,
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   ProgramResult result;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return result;
   int status = 0;

@@ -201,6 +201,65 @@ describe("the page", () => {
       assert.ok(game.errors[0].includes("storage"), game.errors[0]);
     }));
 
+  /// Ways the page's storage fails, each installed before the page's scripts run.
+  const STORAGE_FAILURES = [
+    {
+      how: "refuses to be used at all",
+      install: () => {
+        Storage.prototype.setItem = () => {
+          throw new DOMException("The operation is insecure.", "SecurityError");
+        };
+      },
+      line: "refuses its storage",
+    },
+    {
+      how: "throws when read",
+      install: () => {
+        Storage.prototype.getItem = () => {
+          throw new DOMException("The operation is insecure.", "SecurityError");
+        };
+      },
+      line: "refused to read",
+    },
+    {
+      how: "is full when the game writes its progress",
+      install: () => {
+        const setItem = Storage.prototype.setItem;
+        Storage.prototype.setItem = function (key, value) {
+          // The game's first look, whether it may write at all, still passes.
+          if (!key.endsWith(".probe")) {
+            throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+          }
+          return setItem.call(this, key, value);
+        };
+      },
+      // The sound button keeps its choice in the store.
+      write: (page) => tap(page, "SoundToggle"),
+      line: "refused to store",
+    },
+  ];
+  for (const failure of STORAGE_FAILURES) {
+    it(`tells a parent on the menu when the browser's storage ${failure.how}, and logs it`, () =>
+      withGamePage(async (game, site) => {
+        const { page } = game;
+        await page.evaluateOnNewDocument(failure.install);
+        await openGame(page, site.url);
+        await waitForTime(page, 2); // the menu's buttons have flown in
+        if (failure.write) {
+          assert.equal(await shown(page, "#storage-notice"), false, "no notice before it fails");
+          await failure.write(page);
+        }
+        await waitUntil("the storage notice", () => shown(page, "#storage-notice"));
+        assert.match(await page.$eval("#storage-notice", (e) => e.textContent), /can't be saved/);
+        assert.equal(game.errors.length, 1, game.errors.join("\n"));
+        assert.ok(game.errors[0].includes(failure.line), game.errors[0]);
+        // In play the notice makes way for the game.
+        await tap(page, "Play");
+        await waitForScene(page, 1);
+        await waitUntil("the notice hidden", async () => !(await shown(page, "#storage-notice")));
+      }));
+  }
+
   it("fills a progress bar while its files download", () =>
     withGamePage(async (game, site) => {
       const { page } = game;

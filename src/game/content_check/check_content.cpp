@@ -18,6 +18,7 @@
 #include "platform/engine/scene_file.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/render/picture_check.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
 
@@ -111,16 +112,22 @@ int check_controller_texts(const Engine& engine, std::string_view controller,
   return faults;
 }
 
-/// A scratch engine with the game installed and one scene loaded; null (and
-/// the fault written) when the scene cannot be loaded.
+/// A scratch engine with the game installed and one scene loaded (by its
+/// number, or by its file's name when `by_name` is given); null (and the fault
+/// written) when the scene cannot be loaded.
 std::unique_ptr<Engine> load(const std::filesystem::path& content_dir, int scene, std::string& file,
-                             std::ostream& out) {
+                             std::ostream& out, const std::string& by_name = {}) {
   auto engine = std::make_unique<Engine>(platform::EngineConfig{.content_dir = content_dir},
                                          platform::EngineServices{});
   install(*engine);
   try {
-    file = platform::scene_file_path(content_dir, scene).string();
-    engine->load_scene_now(scene);
+    if (by_name.empty()) {
+      file = platform::scene_file_path(content_dir, scene).string();
+      engine->load_scene_now(scene);
+    } else {
+      file = (content_dir / "scenes" / by_name).string();
+      engine->load_named_scene_now(by_name);
+    }
   } catch (const std::exception& e) {
     out << e.what() << '\n';
     return nullptr;
@@ -156,7 +163,7 @@ int check_level(const std::filesystem::path& content_dir, int level, std::ostrea
 int check_menu(const std::filesystem::path& content_dir, const SceneNeeds& scene,
                std::ostream& out) {
   std::string file;
-  const auto engine = load(content_dir, scene.scene, file, out);
+  const auto engine = load(content_dir, scene.scene, file, out, scene.file);
   if (!engine) return 1;
   return report(*engine, scene.needs, scene.controller, file, out) +
          check_text_fit(*engine, file, out) + check_tap_targets(*engine, file, out);
@@ -169,8 +176,12 @@ int check_content(const std::filesystem::path& content_dir, std::ostream& out) {
   const std::vector<SceneNeeds> menus = menu_requirements();
   for (const SceneNeeds& scene : menus) faults += check_menu(content_dir, scene, out);
   for (int level = 1; level <= kLevelCount; ++level) faults += check_level(content_dir, level, out);
+  for (const std::string& fault : platform::picture_faults(content_dir)) {
+    out << fault << '\n';
+    ++faults;
+  }
   if (faults == 0) {
-    out << "Content check passed: " << menus.size() << " menu scenes and " << kLevelCount
+    out << "Content check passed: " << menus.size() << " other scenes and " << kLevelCount
         << " level scenes\n";
     return 0;
   }

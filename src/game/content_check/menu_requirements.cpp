@@ -52,10 +52,18 @@ SceneNeeds loading_screen() {
           }};
 }
 
+SceneNeeds fault_screen() {
+  return {.scene = 0,
+          .controller = "SceneFault",
+          .needs = {{"SceneFault", K::Behaviour, "SceneFault"},
+                    {"MenuButton", K::TapButton, "clickMenu"}},
+          .file = kFaultSceneFile};
+}
+
 }  // namespace
 
 std::vector<SceneNeeds> menu_requirements() {
-  return {main_menu(), level_selection(), loading_screen()};
+  return {main_menu(), level_selection(), loading_screen(), fault_screen()};
 }
 
 }  // namespace game

@@ -37,12 +37,16 @@ using RequirementProvider = std::function<std::vector<Requirement>(int level)>;
 /// its provider here (requirement_providers.cpp).
 [[nodiscard]] const std::vector<RequirementProvider>& requirement_providers();
 
-/// The needs of a scene that is not a level (the menus and the loading screen).
+/// The needs of a scene that is not a level (the menus, the loading screen and
+/// the fault screen).
 struct SceneNeeds {
   int scene = 0;
   /// The object whose behaviour the scene's buttons talk to.
   std::string controller;
   std::vector<Requirement> needs;
+  /// A scene loaded by its file's name under content/scenes rather than by
+  /// `scene` (the fault screen); empty: by number.
+  std::string file = {};
 };
 [[nodiscard]] std::vector<SceneNeeds> menu_requirements();
 

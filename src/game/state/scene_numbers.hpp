@@ -11,6 +11,9 @@ inline constexpr int kLoadingScene = 2;
 /// Level L (1 to kLevelCount) is scene L + 2.
 inline constexpr int kFirstLevelScene = 3;
 inline constexpr int kLevelCount = static_cast<int>(kLevelFiles.size());
+/// Shown in place of a scene that cannot be loaded during play (under
+/// content/scenes, loaded by name).
+inline constexpr const char* kFaultSceneFile = "scene_fault.json";
 
 [[nodiscard]] constexpr int scene_of_level(int level) {
   return kFirstLevelScene + level - 1;

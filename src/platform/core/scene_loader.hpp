@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace platform {
 
 class SceneTree;
@@ -18,6 +20,9 @@ class SceneLoader {
   virtual ~SceneLoader() = default;
 
   virtual void load(SceneTree& tree, int number) = 0;
+  /// The scene of a file under content/scenes that has no number of its own
+  /// (the fault screen shown in place of a scene that failed).
+  virtual void load_named(SceneTree& tree, const std::string& file_name) = 0;
 };
 
 }  // namespace platform

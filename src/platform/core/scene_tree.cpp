@@ -260,9 +260,21 @@ void SceneTree::load_scene_now(int number) {
   on_scene_unload();
   unload_scene();
   scene_ = number;
+  make_scene([&] { loader_->load(*this, number); });
+  scene_fault_.reset();
+}
+
+void SceneTree::load_named_scene_now(const std::string& file_name) {
+  pending_scene_.reset();
+  on_scene_unload();
+  unload_scene();
+  make_scene([&] { loader_->load_named(*this, file_name); });
+}
+
+void SceneTree::make_scene(const std::function<void()>& load) {
   hold_creation_steps();
   try {
-    loader_->load(*this, number);
+    load();
   } catch (...) {
     release_creation_steps(false);  // a broken scene never runs
     throw;
@@ -276,9 +288,22 @@ void SceneTree::run_scene_change() {
   try {
     load_scene_now(number);
   } catch (const std::exception& e) {
-    // A scene that cannot be read leaves the game on an empty scene; the
-    // fault is in the log for whoever made the content.
+    // The fault is in the log for whoever made the content; the player gets
+    // the fault scene's way back instead of an empty screen.
     services_->log.error(e.what());
+    scene_fault_ = e.what();
+    show_fault_scene();
+  }
+}
+
+void SceneTree::show_fault_scene() {
+  unload_scene();  // whatever part of the broken scene was made
+  if (fault_scene_.empty()) return;
+  try {
+    make_scene([&] { loader_->load_named(*this, fault_scene_); });
+  } catch (const std::exception& e) {
+    services_->log.error(e.what());
+    unload_scene();
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/base/ids.hpp"
@@ -73,8 +74,19 @@ class SceneTree {
   void load_scene(int number) { pending_scene_ = number; }
   /// Replaces the current scene at once (start of a run, tests, tools).
   void load_scene_now(int number);
+  /// Replaces the current scene at once with one that has a file under
+  /// content/scenes but no number (the fault screen; the content check).
+  void load_named_scene_now(const std::string& file_name);
   [[nodiscard]] int scene() const { return scene_; }
   [[nodiscard]] std::optional<int> pending_scene() const { return pending_scene_; }
+  /// The scene file (under the content's scenes folder, loaded by name, never
+  /// by number) shown in place of a scene that cannot be loaded during play,
+  /// so that the player is never left on an empty screen. None: the screen
+  /// stays empty.
+  void set_fault_scene(std::string file_name) { fault_scene_ = std::move(file_name); }
+  /// Why the last scene asked for during play could not be loaded (its
+  /// logged error line); none once a scene loads again.
+  [[nodiscard]] const std::optional<std::string>& scene_fault() const { return scene_fault_; }
   [[nodiscard]] const std::filesystem::path& content_dir() const { return content_dir_; }
 
   BehaviourRegistry& registry() { return registry_; }
@@ -119,6 +131,11 @@ class SceneTree {
   void awaken(Behaviour& behaviour);
   void notify_enabled(Behaviour& behaviour);
   void unload_scene();
+  /// Replaces what a failed load left with the fault scene, if there is one.
+  void show_fault_scene();
+  /// Runs a loader with the new behaviours' creation steps held until the
+  /// whole scene exists; a scene that fails part-way never runs them.
+  void make_scene(const std::function<void()>& load);
   void erase_object(GameObject* object);
   void mark_removed(GameObject& object, bool unlink_name);
 
@@ -151,6 +168,8 @@ class SceneTree {
   std::optional<std::vector<ComponentId>> held_creation_steps_;
   int scene_ = -1;
   std::optional<int> pending_scene_;
+  std::string fault_scene_;
+  std::optional<std::string> scene_fault_;
 };
 
 }  // namespace platform

@@ -346,4 +346,9 @@ void SceneFileLoader::load(SceneTree& tree, int number) {
   SceneBuilder(tree, file).build(content::read_json_file(file));
 }
 
+void SceneFileLoader::load_named(SceneTree& tree, const std::string& file_name) {
+  const std::string file = (tree.content_dir() / "scenes" / file_name).string();
+  SceneBuilder(tree, file).build(content::read_json_file(file));
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/core/scene_loader.hpp"
 
@@ -18,6 +19,7 @@ std::filesystem::path scene_file_path(const std::filesystem::path& content_dir, 
 class SceneFileLoader final : public SceneLoader {
  public:
   void load(SceneTree& tree, int number) override;
+  void load_named(SceneTree& tree, const std::string& file_name) override;
 };
 
 }  // namespace platform

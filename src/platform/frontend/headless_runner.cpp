@@ -13,6 +13,7 @@ SessionBackends headless_backends(const RunOptions& options, const GameHooks& ho
   // Errors always reach standard error.
   SessionBackends backends;
   backends.log_echo = Log::Echo::Errors;
+  backends.end_on_scene_fault = true;
   // Headless runs never touch the player's own progress unless told to.
   if (!options.prefs_file.empty()) {
     backends.prefs = [file = options.prefs_file,

@@ -17,10 +17,12 @@
 #include "platform/frontend/state_dump.hpp"
 #include "platform/input/focus.hpp"
 #include "platform/input/input_script.hpp"
+#include "platform/prefs/not_a_store_error.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/letterbox.hpp"
 #include "platform/render/sdl/screenshot.hpp"
+#include "platform/services/display.hpp"
 #include "platform/services/link_opener.hpp"
 #include "platform/tasks/task_runner.hpp"
 #include "platform/time/time_reached.hpp"
@@ -29,7 +31,7 @@ namespace platform {
 
 Session::Session(const RunOptions& options, const GameHooks& hooks, const SessionBackends& backends,
                  StartupReport* startup)
-    : options_(options) {
+    : options_(options), end_on_scene_fault_(backends.end_on_scene_fault || options.autoplay) {
   const auto mark = [startup](const char* what) {
     if (startup != nullptr) startup->mark(what);
   };
@@ -40,7 +42,12 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, const Sessio
   } catch (const LogFileError& e) {
     throw RunError(std::string("--log: ") + e.what());
   }
-  prefs_ = backends.prefs ? backends.prefs(*log_) : std::make_unique<MemoryPreferenceStore>();
+  try {
+    prefs_ = backends.prefs ? backends.prefs(*log_) : std::make_unique<MemoryPreferenceStore>();
+  } catch (const NotAPreferenceStore& e) {
+    throw RunError((options.prefs_file.empty() ? "preferences: " : "--prefs: ") +
+                   std::string(e.what()));
+  }
   mark("log and preference store");
   if (!options.audio_out.empty()) {
     auto file = std::make_unique<OfflineAudio>(options.audio_out, *log_);
@@ -110,6 +117,11 @@ void Session::step(double dt, double real_dt) {
 
 void Session::after_step() {
   if (audio_file_ != nullptr) audio_file_->render_until(engine_->time().time);
+  if (end_on_scene_fault_ && engine_->scene_fault()) {
+    // The error line is in the log already.
+    failed_ = true;
+    engine_->display().request_quit();
+  }
   if (!screenshot_due_ || !time_reached(engine_->time().time, options_.screenshot_at)) return;
   screenshot_due_ = false;
   if (const auto error =

@@ -35,6 +35,10 @@ struct SessionBackends {
   /// worker threads, so that a window opens without waiting for it. Headless
   /// runs do it in place, in the same order every time.
   bool worker_threads = false;
+  /// Whether a scene that cannot be loaded during play ends the run (exit 1)
+  /// instead of showing the game's fault scene: runs no child watches
+  /// (headless, and any run of the built-in player).
+  bool end_on_scene_fault = false;
   /// Where a window keeps its first frame's pictures from one start to the
   /// next (with worker threads); empty: nowhere, they are made every time.
   std::filesystem::path picture_cache;
@@ -49,7 +53,8 @@ struct SessionBackends {
 class Session {
  public:
   /// Throws ContentError when the content or an input script is malformed,
-  /// RunError when the log or the recording cannot be opened. `startup` (may
+  /// RunError when the log or the recording cannot be opened or the
+  /// preference store's path names something that is not one. `startup` (may
   /// be null) is told the steps of the start.
   Session(const RunOptions& options, const GameHooks& hooks, const SessionBackends& backends,
           StartupReport* startup = nullptr);
@@ -66,7 +71,8 @@ class Session {
   /// Runs one frame of `dt` game seconds (`real_dt` real seconds): queues the
   /// input due in it, steps the engine, renders the frame's sound when it goes
   /// to a file, then takes the screenshot asked for once game time reaches
-  /// its moment.
+  /// its moment. A scene that could not be loaded ends a run that ends on
+  /// one (SessionBackends::end_on_scene_fault) as a quit does.
   void step(double dt, double real_dt);
   /// How long the engine's step took in the last frame (benchmarks).
   [[nodiscard]] std::chrono::duration<double> last_step_time() const { return last_step_time_; }
@@ -96,6 +102,7 @@ class Session {
   std::unique_ptr<InputDriver> autoplayer_;
   std::chrono::duration<double> last_step_time_{};
   bool screenshot_due_ = false;
+  bool end_on_scene_fault_ = false;
   bool failed_ = false;
 };
 

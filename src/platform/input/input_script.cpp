@@ -80,6 +80,19 @@ ScriptedEvent read_event(const nlohmann::json& j, const std::string& where) {
   return e;
 }
 
+ContentError line_too_long(const std::string& name, int number) {
+  return ContentError(name + ": line " + std::to_string(number) + ": longer than " +
+                      std::to_string(kLongestScriptLine / kBytesPerKiB) + " KiB");
+}
+
+/// Adds the event of one line; blank lines and comments add nothing.
+void add_line(std::vector<ScriptedEvent>& events, std::string_view line, const std::string& name,
+              int number) {
+  if (line.find_first_not_of(" \t\r") == std::string_view::npos || line[0] == '#') return;
+  const std::string where = name + ": line " + std::to_string(number);
+  events.push_back(read_event(content::parse_json_text(line, where), where));
+}
+
 }  // namespace
 
 std::vector<ScriptedEvent> parse_input_script(std::string_view text, const std::string& name) {
@@ -90,9 +103,8 @@ std::vector<ScriptedEvent> parse_input_script(std::string_view text, const std::
     const std::string_view line = text.substr(0, end);
     text.remove_prefix(std::min(end + 1, text.size()));
     ++number;
-    if (line.find_first_not_of(" \t\r") == std::string_view::npos || line[0] == '#') continue;
-    const std::string where = name + ": line " + std::to_string(number);
-    events.push_back(read_event(content::parse_json_text(line, where), where));
+    if (line.size() > kLongestScriptLine) throw line_too_long(name, number);
+    add_line(events, line, name, number);
   }
   return events;
 }
@@ -100,9 +112,20 @@ std::vector<ScriptedEvent> parse_input_script(std::string_view text, const std::
 std::vector<ScriptedEvent> read_input_script(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ContentError(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse_input_script(text.str(), file.string());
+  // Line by line, each at most kLongestScriptLine long, so that a file with
+  // no line ends (/dev/zero) costs no more memory than one line.
+  std::vector<ScriptedEvent> events;
+  std::string line;
+  for (int number = 1; in.peek() != std::ifstream::traits_type::eof(); ++number) {
+    line.clear();
+    for (char c = 0; in.get(c) && c != '\n';) {
+      if (line.size() == kLongestScriptLine) throw line_too_long(file.string(), number);
+      line.push_back(c);
+    }
+    add_line(events, line, file.string(), number);
+  }
+  if (in.bad()) throw ContentError(file.string() + ": cannot be read");
+  return events;
 }
 
 void InputPlayer::feed(Input& input, const Camera& camera, std::uint64_t frame, double time) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -31,8 +32,13 @@ struct ScriptedEvent {
   bool world_space = false;
 };
 
+/// The longest line a script may have, in bytes: far beyond any event, and a
+/// bound on the memory a file with no line ends can take.
+inline constexpr std::size_t kBytesPerKiB = 1024;
+inline constexpr std::size_t kLongestScriptLine = 64 * kBytesPerKiB;
+
 /// Reads a script; throws ContentError naming the file, the line and the
-/// field when malformed.
+/// field when malformed, or the line when it is longer than kLongestScriptLine.
 std::vector<ScriptedEvent> read_input_script(const std::filesystem::path& file);
 /// The same for a script's text; `name` stands for the file in errors.
 std::vector<ScriptedEvent> parse_input_script(std::string_view text, const std::string& name);

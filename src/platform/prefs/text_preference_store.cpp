@@ -24,15 +24,16 @@ std::string stored_key(std::string_view key) {
 
 std::unique_ptr<PreferenceStore> TextPreferenceStore::open(std::unique_ptr<TextStorage> storage,
                                                            Log& log) {
-  if (!storage->usable()) {
-    log.error("Preferences: the browser refuses its storage; progress is kept for this visit only");
-    return std::make_unique<MemoryPreferenceStore>();
-  }
   return std::unique_ptr<PreferenceStore>(new TextPreferenceStore(std::move(storage), log));
 }
 
 TextPreferenceStore::TextPreferenceStore(std::unique_ptr<TextStorage> storage, Log& log)
-    : storage_(std::move(storage)), log_(log) {}
+    : storage_(std::move(storage)), log_(log), usable_(storage_->usable()), failed_(!usable_) {
+  if (!usable_) {
+    log_.error(
+        "Preferences: the browser refuses its storage; progress is kept for this visit only");
+  }
+}
 
 int TextPreferenceStore::get_int(std::string_view key) const {
   return value(key).value_or(0);
@@ -45,7 +46,9 @@ bool TextPreferenceStore::has_key(std::string_view key) const {
 void TextPreferenceStore::set_int(std::string_view key, int value) {
   // Kept for this run even when the storage refuses it, so the game stays consistent.
   values_.insert_or_assign(std::string(key), value);
+  if (!usable_) return;
   if (!storage_->write(stored_key(key), std::to_string(value))) {
+    failed_ = true;
     log_.error("Preferences: the browser refused to store '" + std::string(key) +
                "'; the value is kept for this visit only");
   }
@@ -54,8 +57,15 @@ void TextPreferenceStore::set_int(std::string_view key, int value) {
 std::optional<int> TextPreferenceStore::value(std::string_view key) const {
   if (const auto known = values_.find(key); known != values_.end()) return known->second;
   std::optional<int> value;
-  if (const std::optional<std::string> text = storage_->read(stored_key(key))) {
-    value = integer_in(*text);
+  const StoredText stored = usable_ ? storage_->read(stored_key(key)) : StoredText{};
+  if (stored.refused && !read_refused_) {
+    read_refused_ = true;
+    failed_ = true;
+    log_.error("Preferences: the browser refused to read its storage ('" + stored_key(key) +
+               "'); saved progress may not show, and may not be kept");
+  }
+  if (stored.text) {
+    value = integer_in(*stored.text);
     if (!value) {
       log_.error("Preferences: '" + stored_key(key) + "' does not hold an integer; ignored");
     }

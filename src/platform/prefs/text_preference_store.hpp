@@ -12,6 +12,12 @@ namespace platform {
 
 class Log;
 
+/// What a read of a text storage found.
+struct StoredText {
+  std::optional<std::string> text;  ///< none: nothing stored under the key
+  bool refused = false;             ///< the storage threw instead of answering
+};
+
 /// Texts stored by text key, as a browser's localStorage keeps them.
 class TextStorage {
  public:
@@ -19,8 +25,8 @@ class TextStorage {
   /// False when the storage refuses to be used at all (a private window, a
   /// browser that forbids it).
   [[nodiscard]] virtual bool usable() = 0;
-  /// The text under `key`, or none.
-  [[nodiscard]] virtual std::optional<std::string> read(const std::string& key) = 0;
+  /// The text under `key`, if any, or the storage's refusal to answer.
+  [[nodiscard]] virtual StoredText read(const std::string& key) = 0;
   /// Stores `text` under `key` before it returns; false when refused (quota).
   virtual bool write(const std::string& key, const std::string& text) = 0;
 };
@@ -30,19 +36,22 @@ class TextStorage {
 ///
 /// A stored text that is not an integer is ignored, as if the key were absent,
 /// and said once in the log; it stays stored until the game writes the key.
-/// A write the storage refuses is logged and the value kept for this run.
+/// A write the storage refuses is logged and the value kept for this run; a
+/// read it refuses is logged once and reads as absent. A storage that refuses
+/// to be used at all leaves the store in memory, said in one log line. Each
+/// makes failed() true, so that the page can tell a parent.
 class TextPreferenceStore final : public PreferenceStore {
  public:
   static constexpr std::string_view kKeyPrefix = "pool-cleanup/";
 
-  /// The store on `storage`; a store in memory, said in one log line, when the
-  /// storage refuses to be used. `log` must outlive the store.
+  /// The store on `storage`. `log` must outlive the store.
   [[nodiscard]] static std::unique_ptr<PreferenceStore> open(std::unique_ptr<TextStorage> storage,
                                                              Log& log);
 
   [[nodiscard]] int get_int(std::string_view key) const override;
   [[nodiscard]] bool has_key(std::string_view key) const override;
   void set_int(std::string_view key, int value) override;
+  [[nodiscard]] bool failed() const override { return failed_; }
 
  private:
   TextPreferenceStore(std::unique_ptr<TextStorage> storage, Log& log);
@@ -52,6 +61,9 @@ class TextPreferenceStore final : public PreferenceStore {
   std::unique_ptr<TextStorage> storage_;
   Log& log_;
   mutable std::map<std::string, std::optional<int>, std::less<>> values_;
+  bool usable_;
+  mutable bool read_refused_ = false;
+  mutable bool failed_ = false;
 };
 
 }  // namespace platform

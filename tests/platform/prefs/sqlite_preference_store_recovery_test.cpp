@@ -7,10 +7,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/prefs/not_a_store_error.hpp"
 #include "platform/prefs/sqlite/sqlite_preference_store.hpp"
 #include "support/fixtures.hpp"
 #include "support/scratch_folder.hpp"
@@ -37,6 +40,14 @@ Bytes random_bytes(std::uint32_t seed) {
   std::uniform_int_distribution<int> byte(0, 255);
   Bytes bytes(kSize);
   std::generate(bytes.begin(), bytes.end(), [&] { return static_cast<char>(byte(generator)); });
+  return bytes;
+}
+
+/// Random bytes behind SQLite's header: a database damaged past reading.
+Bytes sqlite_file_of_noise(std::uint32_t seed) {
+  constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+  Bytes bytes = random_bytes(seed);
+  std::copy(kHeader.begin(), kHeader.end(), bytes.begin());
   return bytes;
 }
 
@@ -128,8 +139,8 @@ TEST_P(UnusableFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
 INSTANTIATE_TEST_SUITE_P(
     Recovery, UnusableFileTest,
     ::testing::Values(
-        UnusableFile{"RandomBytes",
-                     [](const fs::path& file) { write_bytes(file, random_bytes(1)); }},
+        UnusableFile{"HeaderFollowedByRandomBytes",
+                     [](const fs::path& file) { write_bytes(file, sqlite_file_of_noise(1)); }},
         UnusableFile{"TruncatedStore",
                      [](const fs::path& file) {
                        make_store(file);
@@ -162,11 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<UnusableFile>& param_info) { return param_info.param.name; });
 
 TEST_F(PreferenceRecoveryTest, EachCorruptionTakesTheNextFreeNumber) {
-  write_bytes(file_, random_bytes(1));
+  write_bytes(file_, sqlite_file_of_noise(1));
   expect_set_aside(1);
   const Bytes first_copy = read_bytes(set_aside_name(file_, 1));
 
-  write_bytes(file_, random_bytes(2));
+  write_bytes(file_, sqlite_file_of_noise(2));
   expect_set_aside(2);
   EXPECT_EQ(read_bytes(set_aside_name(file_, 1)), first_copy);
 }
@@ -217,7 +228,56 @@ TEST_F(PreferenceRecoveryTest, UnusableFolderFallsBackToMemory) {
   EXPECT_EQ(read_bytes(blocker), Bytes{'x'});
 }
 
-TEST_F(PreferenceRecoveryTest, SomethingOtherThanAFileIsLeftWhereItIsAndTheRunUsesMemory) {
+/// Everything in the folder, each with its bytes, and the file's modification time.
+struct FolderState {
+  std::map<std::string, Bytes> files;
+  fs::file_time_type file_time;
+  bool operator==(const FolderState&) const = default;
+};
+
+FolderState folder_state(const fs::path& folder, const fs::path& file) {
+  FolderState state;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    state.files[entry.path().filename().string()] =
+        entry.is_regular_file() ? read_bytes(entry.path()) : Bytes{};
+  }
+  state.file_time = fs::last_write_time(file);
+  return state;
+}
+
+// A mistyped path names a file of someone else's: nothing may move or write it.
+TEST_F(PreferenceRecoveryTest, FileThatIsNoDatabaseIsLeftExactlyAsItWas) {
+  struct Foreign {
+    const char* what;
+    Bytes bytes;
+  };
+  const std::string notes = "Shopping: pool chlorine, a new net.\n";
+  const Foreign foreigns[] = {
+      {"a text file", Bytes(notes.begin(), notes.end())},
+      {"random bytes", random_bytes(1)},
+      {"fewer bytes than a header", Bytes{'S', 'Q', 'L'}},
+  };
+  for (const Foreign& foreign : foreigns) {
+    SCOPED_TRACE(foreign.what);
+    ::test::ScratchFolder folder;
+    const fs::path file = folder.path() / "notes.txt";
+    write_bytes(file, foreign.bytes);
+    const FolderState before = folder_state(folder.path(), file);
+
+    Log log;
+    try {
+      (void)SqlitePreferenceStore::open(file, kKnownKeys, log);
+      ADD_FAILURE() << "opened as a store";
+    } catch (const NotAPreferenceStore& e) {
+      EXPECT_NE(std::string(e.what()).find("'" + file.string() + "'"), std::string::npos)
+          << e.what();
+    }
+    EXPECT_EQ(folder_state(folder.path(), file), before);
+    EXPECT_EQ(read_bytes(file), foreign.bytes);
+  }
+}
+
+TEST_F(PreferenceRecoveryTest, SomethingOtherThanAFileIsLeftWhereItIsAndTheRunRefused) {
   struct Stand {
     const char* what;
     std::function<void(const fs::path&)> make;
@@ -237,15 +297,10 @@ TEST_F(PreferenceRecoveryTest, SomethingOtherThanAFileIsLeftWhereItIsAndTheRunUs
     const auto before = fs::symlink_status(file_).type();
 
     Log log;
-    auto store = SqlitePreferenceStore::open(file_, kKnownKeys, log);
-    store->set_int("level-1", 1);
+    EXPECT_THROW((void)SqlitePreferenceStore::open(file_, kKnownKeys, log), NotAPreferenceStore);
 
-    EXPECT_FALSE(store->is_persistent());
-    EXPECT_EQ(store->get_int("level-1"), 1);
     EXPECT_EQ(fs::symlink_status(file_).type(), before);
     EXPECT_FALSE(fs::exists(set_aside_name(file_, 1)));
-    ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
-    EXPECT_NE(log.lines().front().find(file_.string()), std::string::npos);
   }
   EXPECT_EQ(read_bytes(folder_.path() / "a folder" / "inside.txt"), Bytes{'x'});
 }

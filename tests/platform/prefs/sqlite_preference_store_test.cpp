@@ -204,5 +204,63 @@ TEST_F(SqlitePreferenceStoreTest, WritesGoThroughAWriteAheadLogSyncedOnEveryComm
   EXPECT_GE(std::stoi(pragma(writer.get(), "synchronous")), kSynchronousFull);
 }
 
+/// Copies of the game that open the store at the same moment, each then saving
+/// its own key, as three windows started together do.
+void race_copies(const std::filesystem::path& file, const std::vector<std::string>& keys) {
+  int start[2];
+  ASSERT_EQ(pipe(start), 0);
+  std::vector<pid_t> copies;
+  for (const std::string& key : keys) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      close(start[1]);
+      char go = 0;
+      (void)!read(start[0], &go, 1);  // returns when the parent closes its end
+      Log log;
+      auto store = SqlitePreferenceStore::open(file, keys, log);
+      store->set_int(key, 1);
+      _exit(store->failed() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+    copies.push_back(child);
+  }
+  close(start[0]);
+  close(start[1]);  // all copies go at once
+  for (const pid_t copy : copies) {
+    int status = 0;
+    ASSERT_EQ(waitpid(copy, &status, 0), copy);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "a copy failed";
+  }
+}
+
+/// What a version before the write-ahead log left: the table in a file kept
+/// with the rollback journal, so that every copy has to switch it.
+void make_rollback_journal_store(const std::filesystem::path& file) {
+  const sqlite::Database older =
+      sqlite::open_database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  sqlite::execute(older.get(), "CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+}
+
+// The switch to the write-ahead log, the table's creation and each write wait
+// for the other copies instead of failing with "database is locked" (and the
+// check of a file never sees another copy half way through making it).
+TEST_F(SqlitePreferenceStoreTest, CopiesStartedTogetherKeepEveryonesKey) {
+  constexpr int kRounds = 12;
+  const std::vector<std::string> keys = {"level-1", "level-2", "level-3"};
+  std::filesystem::create_directories(file_.parent_path());
+  for (int round = 0; round < kRounds; ++round) {
+    const bool older_store = round % 2 == 1;
+    SCOPED_TRACE(older_store ? "an older store" : "no store yet");
+    std::filesystem::remove_all(file_.parent_path());
+    std::filesystem::create_directories(file_.parent_path());
+    if (older_store) make_rollback_journal_store(file_);
+
+    race_copies(file_, keys);
+
+    const auto store = open();
+    for (const std::string& key : keys) EXPECT_EQ(store->get_int(key), 1) << key;
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -18,16 +18,18 @@ struct FakeStorage {
   std::map<std::string, std::string> texts;
   bool usable = true;
   bool refuses_writes = false;
+  bool refuses_reads = false;
 };
 
 class FakeTextStorage final : public TextStorage {
  public:
   explicit FakeTextStorage(FakeStorage& storage) : storage_(storage) {}
   bool usable() override { return storage_.usable; }
-  std::optional<std::string> read(const std::string& key) override {
+  StoredText read(const std::string& key) override {
+    if (storage_.refuses_reads) return {.text = std::nullopt, .refused = true};
     const auto found = storage_.texts.find(key);
-    if (found == storage_.texts.end()) return std::nullopt;
-    return found->second;
+    if (found == storage_.texts.end()) return {};
+    return {.text = found->second, .refused = false};
   }
   bool write(const std::string& key, const std::string& text) override {
     if (storage_.refuses_writes) return false;
@@ -89,6 +91,7 @@ TEST_F(TextPreferenceStoreTest, ARefusedStorageGivesAMemoryStoreAndOneLine) {
   EXPECT_EQ(store->get_int("Level2Lock"), 1) << "kept for this visit";
   EXPECT_TRUE(storage.texts.empty());
   EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(store->failed());
 }
 
 TEST_F(TextPreferenceStoreTest, ARefusedWriteIsSaidAndTheValueKeptForThisVisit) {
@@ -97,7 +100,27 @@ TEST_F(TextPreferenceStoreTest, ARefusedWriteIsSaidAndTheValueKeptForThisVisit) 
   store->set_int("Level5Lock", 1);
   EXPECT_EQ(store->get_int("Level5Lock"), 1);
   EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(store->failed());
   EXPECT_FALSE(open()->has_key("Level5Lock")) << "nothing was stored";
+}
+
+TEST_F(TextPreferenceStoreTest, RefusedReadsAreSaidOnceAndReadAsAbsent) {
+  storage.texts["pool-cleanup/Level2Lock"] = "1";
+  storage.refuses_reads = true;
+  auto store = open();
+  EXPECT_FALSE(store->failed());
+  EXPECT_FALSE(store->has_key("Level2Lock"));
+  EXPECT_EQ(store->get_int("Level3Lock"), 0);
+  ASSERT_EQ(log.lines().size(), 1u) << testing::PrintToString(log.lines());
+  EXPECT_NE(log.lines()[0].find("refused to read"), std::string::npos) << log.lines()[0];
+  EXPECT_TRUE(store->failed());
+}
+
+TEST_F(TextPreferenceStoreTest, AStorageThatAnswersHasNotFailed) {
+  auto store = open();
+  store->set_int("Level2Lock", 1);
+  EXPECT_EQ(store->get_int("Level3Lock"), 0);
+  EXPECT_FALSE(store->failed());
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ EM_JS(void, pool_page_show_end, (), {
 EM_JS(void, pool_page_show_failure, (), {
   if (Module.poolPage) Module.poolPage.showFailure();
 });
+EM_JS(void, pool_page_show_storage_notice, (int shown), {
+  if (Module.poolPage) Module.poolPage.showStorageNotice(shown !== 0);
+});
 // NOLINTEND
 // clang-format on
 
@@ -88,6 +91,10 @@ void show_end() {
 
 void show_failure() {
   pool_page_show_failure();
+}
+
+void show_storage_notice(bool shown) {
+  pool_page_show_storage_notice(shown ? 1 : 0);
 }
 
 }  // namespace platform::page

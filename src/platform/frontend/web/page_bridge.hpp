@@ -33,5 +33,8 @@ void first_frame_drawn();
 void show_end();
 /// The game cannot start: the page shows its picture of a failure.
 void show_failure();
+/// Shows or hides the page's notice that progress cannot be saved in this
+/// browser (its storage refused a read or a write).
+void show_storage_notice(bool shown);
 
 }  // namespace platform::page

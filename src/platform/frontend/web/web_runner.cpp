@@ -15,6 +15,7 @@
 #include "platform/frontend/web/page_bridge.hpp"
 #include "platform/frontend/web/page_link_opener.hpp"
 #include "platform/input/input.hpp"
+#include "platform/prefs/preference_store.hpp"
 #include "platform/prefs/web/local_storage.hpp"
 #include "platform/services/display.hpp"
 
@@ -24,6 +25,8 @@ namespace {
 constexpr double kMillisecondsPerSecond = 1000.0;
 /// emscripten_set_main_loop: the browser's own pace (requestAnimationFrame).
 constexpr int kBrowserFramePace = 0;
+/// The scene a run opens on unless asked otherwise: the game's menu.
+const int kOpeningScene = RunOptions{}.scene;
 
 SessionBackends page_backends() {
   return {.log_echo = Log::Echo::Split,
@@ -69,6 +72,7 @@ class PageGame {
       first_frame_drawn_ = true;
       page::first_frame_drawn();
     }
+    show_storage_notice();
     return true;
   }
 
@@ -89,6 +93,15 @@ class PageGame {
   [[nodiscard]] const PageFrameStats& stats() const { return stats_; }
 
  private:
+  /// A parent learns on the scene the game opens on (its menu) that the
+  /// browser keeps no progress; in play the child is not distracted by it.
+  void show_storage_notice() {
+    const bool shown = engine().prefs().failed() && engine().scene() == kOpeningScene;
+    if (shown == storage_notice_shown_) return;
+    storage_notice_shown_ = shown;
+    page::show_storage_notice(shown);
+  }
+
   /// The browser's back gesture is the game's back key: pressed and let go.
   void press_back_key(int times) {
     Input& input = engine().input();
@@ -105,6 +118,7 @@ class PageGame {
   double last_frame_ = now_seconds();
   PageFrameStats stats_;
   bool first_frame_drawn_ = false;
+  bool storage_notice_shown_ = false;
 };
 
 std::unique_ptr<PageGame>& page_game() {

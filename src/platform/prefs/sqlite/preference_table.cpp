@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/prefs/sqlite/sqlite_database.hpp"
 #include "platform/prefs/sqlite/sqlite_error.hpp"
 #include "platform/prefs/sqlite/sqlite_statement.hpp"
 
@@ -20,6 +21,7 @@ constexpr std::string_view kTableName = "prefs";
 // synchronous=EXTRA for that, as it only becomes final once the journal's deletion is
 // synced.) The log also lets a reader in another process go on while a write happens.
 constexpr std::string_view kJournalSetup = "PRAGMA journal_mode = WAL";
+constexpr std::string_view kWriteAheadLogMode = "wal";
 constexpr std::string_view kSyncSetup = "PRAGMA synchronous = FULL";
 constexpr std::string_view kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
@@ -31,6 +33,9 @@ constexpr std::string_view kIntegrityCheckPassed = "ok";
 constexpr std::string_view kCountSchemaObjects = "SELECT count(*) FROM sqlite_schema";
 constexpr std::string_view kListColumns =
     "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)";
+constexpr std::string_view kBeginRead = "BEGIN";
+constexpr std::string_view kCommit = "COMMIT";
+constexpr std::string_view kRollback = "ROLLBACK";
 constexpr std::string_view kSelectOne = "SELECT value FROM prefs WHERE key = ?1";
 constexpr std::string_view kUpsert =
     "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
@@ -126,23 +131,52 @@ Values read_rows(sqlite3* db, std::span<const std::string> keys) {
 }  // namespace
 
 Values read_checked(sqlite3* db, std::span<const std::string> keys) {
-  check_integrity(db);
-  return has_expected_table(db) ? read_rows(db, keys) : Values{};
+  // One read transaction, so that every check sees the same state of the file:
+  // another copy of the game making the table between two of them would
+  // otherwise make a new store look like someone else's database.
+  Values values;
+  sqlite::retry_while_busy([&] {
+    sqlite::execute(db, kBeginRead);
+    try {
+      check_integrity(db);
+      values = has_expected_table(db) ? read_rows(db, keys) : Values{};
+    } catch (...) {
+      sqlite3_exec(db, kRollback.data(), nullptr, nullptr, nullptr);
+      throw;
+    }
+    sqlite::execute(db, kCommit);
+    return true;
+  });
+  return values;
 }
 
 void prepare_for_writes(sqlite3* db) {
-  sqlite::execute(db, kJournalSetup);
+  // The switch may answer with the old mode instead of failing when another
+  // copy holds the file for a moment: it is tried again until it takes.
+  const bool in_write_ahead_log = sqlite::retry_while_busy([db] {
+    sqlite::Statement statement(db, kJournalSetup);
+    return statement.step() && statement.column_text(0) == kWriteAheadLogMode;
+  });
+  if (!in_write_ahead_log) {
+    throw sqlite::Error(SQLITE_BUSY, "the journal could not be switched to the write-ahead log");
+  }
   sqlite::execute(db, kSyncSetup);
-  sqlite::execute(db, kCreateTable);
+  sqlite::retry_while_busy([db] {
+    sqlite::execute(db, kCreateTable);
+    return true;
+  });
 }
 
 void write(sqlite3* db, std::string_view key, int value) {
   // Outside an explicit transaction SQLite commits the statement on its own before
   // step() returns.
-  sqlite::Statement statement(db, kUpsert);
-  statement.bind(1, key);
-  statement.bind(2, value);
-  statement.step();
+  sqlite::retry_while_busy([&] {
+    sqlite::Statement statement(db, kUpsert);
+    statement.bind(1, key);
+    statement.bind(2, value);
+    statement.step();
+    return true;
+  });
 }
 
 }  // namespace platform::preference_table

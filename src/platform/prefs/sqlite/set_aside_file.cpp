@@ -14,12 +14,6 @@ constexpr std::string_view kSetAsideMarker = ".corrupt-";
 /// The files SQLite keeps next to a database, named by appending these to its name.
 constexpr std::array<std::string_view, 3> kCompanionSuffixes = {"-journal", "-wal", "-shm"};
 
-fs::path with_suffix(const fs::path& file, std::string_view suffix) {
-  fs::path result = file;
-  result += suffix;
-  return result;
-}
-
 bool is_taken(const fs::path& candidate) {
   std::error_code ignored;
   if (fs::exists(candidate, ignored)) {
@@ -69,6 +63,12 @@ std::error_code move_companions(const fs::path& file, const fs::path& target) {
 }
 
 }  // namespace
+
+fs::path with_suffix(const fs::path& file, std::string_view suffix) {
+  fs::path result = file;
+  result += suffix;
+  return result;
+}
 
 fs::path set_aside_database(const fs::path& file, std::error_code& error) {
   for (unsigned number = 1;; ++number) {

@@ -23,4 +23,20 @@ bool Error::is_transient() const {
   }
 }
 
+bool Error::is_lock_held() const {
+  const int primary = code_ & kPrimaryCodeMask;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+bool Error::is_write_refused() const {
+  switch (code_ & kPrimaryCodeMask) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace platform::sqlite

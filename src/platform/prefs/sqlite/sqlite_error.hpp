@@ -15,6 +15,11 @@ class Error : public std::runtime_error {
   [[nodiscard]] int code() const { return code_; }
   /// True when the failure says nothing about the file itself.
   [[nodiscard]] bool is_transient() const;
+  /// True when another connection holds the lock the call needed.
+  [[nodiscard]] bool is_lock_held() const;
+  /// True when the file or its folder may not be written (or a companion file
+  /// not be made there): says nothing about whether the file can be read.
+  [[nodiscard]] bool is_write_refused() const;
 
  private:
   int code_;

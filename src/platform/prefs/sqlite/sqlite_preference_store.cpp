@@ -6,8 +6,10 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/prefs/not_a_store_error.hpp"
 #include "platform/prefs/sqlite/set_aside_file.hpp"
 #include "platform/prefs/sqlite/sqlite_error.hpp"
+#include "platform/prefs/sqlite/sqlite_header.hpp"
 
 namespace platform {
 
@@ -20,6 +22,11 @@ std::string quoted(const fs::path& file) {
   text += file.string();
   text += '\'';
   return text;
+}
+
+[[noreturn]] void refuse(const fs::path& file, std::string_view what_stands_there) {
+  throw NotAPreferenceStore(quoted(file) + " is not a preference store (" +
+                            std::string(what_stands_there) + "); it is left as it is");
 }
 
 }  // namespace
@@ -51,6 +58,14 @@ void SqlitePreferenceStore::set_int(std::string_view key, int value) {
   } else {
     values_.emplace(key, value);
   }
+  if (read_only_) {
+    if (!write_failed_) {
+      log_.error("preferences: could not save '" + std::string(key) + "' to " + quoted(file_) +
+                 " (it can only be read here); this and later values are kept for this run only");
+    }
+    write_failed_ = true;
+    return;
+  }
   if (!db_) {
     return;
   }
@@ -75,11 +90,23 @@ void SqlitePreferenceStore::attach_file() {
   const fs::file_status status = fs::status(file_, error);
   if (!fs::exists(status)) {
     attach_new_file();
-  } else if (fs::is_regular_file(status)) {
-    attach_existing_file();
-  } else {
-    // Not a damaged store but something else's: it is not ours to move.
-    keep_in_memory(quoted(file_) + " is not a file (a folder or a device stands there)");
+    return;
+  }
+  // Only an SQLite file can be a damaged store and be moved aside; anything
+  // else at the path is someone else's (a mistyped path), not ours to touch.
+  if (!fs::is_regular_file(status)) {
+    refuse(file_, "a folder or a device stands there");
+  }
+  switch (sqlite::file_start(file_)) {
+    case sqlite::FileStart::Empty:
+    case sqlite::FileStart::Sqlite:
+      attach_existing_file();
+      return;
+    case sqlite::FileStart::Other:
+      refuse(file_, "it is no SQLite database");
+    case sqlite::FileStart::Unreadable:
+      keep_in_memory("cannot read " + quoted(file_));
+      return;
   }
 }
 
@@ -96,12 +123,37 @@ void SqlitePreferenceStore::attach_existing_file() {
     values_.clear();
     if (error.is_transient()) {
       keep_in_memory("cannot read " + quoted(file_) + " now: " + error.what());
-    } else {
+    } else if (!(error.is_write_refused() && attach_read_only())) {
       replace_unusable_file(error.what());
     }
     return;
   }
   attach(std::move(db));
+}
+
+bool SqlitePreferenceStore::attach_read_only() {
+  try {
+    const sqlite::Database db = sqlite::open_database(file_, SQLITE_OPEN_READONLY);
+    values_ = preference_table::read_checked(db.get(), known_keys_);
+  } catch (const sqlite::Error&) {
+    values_.clear();
+    // A write-ahead-log store with no log beside it holds all it was given in
+    // its own file, which can then be read as it is.
+    std::error_code error;
+    if (fs::file_size(with_suffix(file_, "-wal"), error) > 0 && !error) return false;
+    try {
+      const sqlite::Database db = sqlite::open_immutable(file_);
+      values_ = preference_table::read_checked(db.get(), known_keys_);
+    } catch (const sqlite::Error&) {
+      values_.clear();
+      return false;
+    }
+  }
+  read_only_ = true;
+  log_.info("preferences: " + quoted(file_) +
+            " can only be read here (its folder or the file is read-only): its progress is "
+            "shown, new progress is kept for this run only");
+  return true;
 }
 
 void SqlitePreferenceStore::replace_unusable_file(std::string_view reason) {
@@ -131,6 +183,12 @@ void SqlitePreferenceStore::attach(sqlite::Database db) {
     preference_table::prepare_for_writes(db.get());
     db_ = std::move(db);
   } catch (const sqlite::Error& error) {
+    if (error.is_write_refused() && !values_.empty()) {
+      // Read, but not to be written: what it holds is still the child's progress.
+      db.reset();
+      (void)attach_read_only();
+      if (read_only_) return;
+    }
     keep_in_memory("cannot write to " + quoted(file_) + ": " + error.what());
   }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 // localStorage writes are synchronous: a value is stored when setItem returns.
 
@@ -21,17 +22,23 @@ EM_JS(int, pool_storage_usable, (const char* probe), {
   }
 });
 
-EM_JS(char*, pool_storage_read, (const char* key), {
+// 1 and the text's copy in *found (0 when nothing is stored), or 0 when the
+// storage throws.
+EM_JS(int, pool_storage_read, (const char* key, char** found), {
   let text = null;
   try {
     text = localStorage.getItem(UTF8ToString(key));
   } catch (e) {
+    return 0;
   }
-  if (text === null) return 0;
-  const size = lengthBytesUTF8(text) + 1;
-  const copy = _malloc(size);
-  stringToUTF8(text, copy, size);
-  return copy;
+  let copy = 0;
+  if (text !== null) {
+    const size = lengthBytesUTF8(text) + 1;
+    copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+  }
+  HEAPU32[found >> 2] = copy;
+  return 1;
 });
 
 EM_JS(int, pool_storage_write, (const char* key, const char* text), {
@@ -58,12 +65,13 @@ bool LocalStorage::usable() {
   return pool_storage_usable(probe.c_str()) != 0;
 }
 
-std::optional<std::string> LocalStorage::read(const std::string& key) {
-  char* text = pool_storage_read(key.c_str());
-  if (text == nullptr) return std::nullopt;
+StoredText LocalStorage::read(const std::string& key) {
+  char* text = nullptr;
+  if (pool_storage_read(key.c_str(), &text) == 0) return {.text = std::nullopt, .refused = true};
+  if (text == nullptr) return {};
   std::string copy(text);
   std::free(text);
-  return copy;
+  return {.text = std::move(copy), .refused = false};
 }
 
 bool LocalStorage::write(const std::string& key, const std::string& text) {

@@ -13,12 +13,11 @@ class Log;
 class LocalStorage final : public TextStorage {
  public:
   [[nodiscard]] bool usable() override;
-  [[nodiscard]] std::optional<std::string> read(const std::string& key) override;
+  [[nodiscard]] StoredText read(const std::string& key) override;
   bool write(const std::string& key, const std::string& text) override;
 };
 
-/// The browser's preference store: on localStorage, or in memory when the
-/// browser refuses it (see TextPreferenceStore).
+/// The browser's preference store on localStorage (see TextPreferenceStore).
 [[nodiscard]] std::unique_ptr<PreferenceStore> open_browser_preferences(Log& log);
 
 }  // namespace platform

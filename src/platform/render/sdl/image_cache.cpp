@@ -8,6 +8,7 @@
 #include "platform/base/log.hpp"
 #include "platform/render/sdl/picture_prefetch.hpp"
 #include "platform/render/sdl/raster_size.hpp"
+#include "platform/render/svg_document.hpp"
 
 namespace platform {
 namespace {
@@ -124,6 +125,10 @@ void ImageCache::load(const std::string& image, Source& src) {
   if (src.vector) {
     src.bytes = read_picture_file(path);
     if (src.bytes.empty()) return fail("missing or empty file");
+    // The rasteriser would draw the part of a cut file it understood, without a word.
+    if (const auto fault = svg_document_fault(src.bytes)) {
+      return fail("not a whole SVG document: " + *fault);
+    }
     if (const auto declared = declared_size(src.bytes)) {
       src.natural = *declared;
       src.ok = true;
