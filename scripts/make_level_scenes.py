@@ -439,9 +439,18 @@ def level_scene(lv):
         objects.append(instance("popup", "Pop", child_overrides={"okbtn": target}))
     else:
         objects.append(instance("popup", "Pop", children=[]))
-    for name, operation, arrive in lv["end_buttons"]:
+    for name, operation, arrive, for_grown_ups in lv["end_buttons"]:
         start = (arrive[0], BUTTON_OFF_SCREEN_Y)
-        if name == "Next":
+        if for_grown_ups:
+            # A way out of the game: its tap asks the grown-ups' gate, which
+            # then sends the button's operation to the controller.
+            objects.append(instance(
+                "grown_ups_end_button", name, start,
+                sprite={"image": sprite_image(END_BUTTON_IMAGES[name])},
+                tap_button={"target": name, "operation": "AskGrownUp"},
+                behaviours=[{"class": "GrownUpsOnly",
+                             "fields": {"Target": controller, "Operation": operation}}]))
+        elif name == "Next":
             objects.append(instance("next_button", name, start, **target))
         elif name in END_BUTTON_IMAGES:
             objects.append(instance("end_button", name, start,
@@ -450,7 +459,7 @@ def level_scene(lv):
         else:
             sys.exit(f"level {number}: no picture for the end button {name}")
     # The cheer comes with "Next"; a level without one ends on the end screen.
-    has_next = any(name == "Next" for name, _, _ in lv["end_buttons"])
+    has_next = any(name == "Next" for name, _, _, _ in lv["end_buttons"])
     objects.append(instance("celebration" if has_next else "end_screen", "Celebration"))
     objects += [
         instance("sounds", "Sounds"),
@@ -462,6 +471,9 @@ def level_scene(lv):
          "behaviours": [{"class": controller, "fields": {
              "minute": "MinuteText", "second": "SecondText", "score": "ScoreText"}}]},
     ]
+    # A level with a way out of the game holds the grown-ups' gate before it.
+    if any(for_grown_ups for _, _, _, for_grown_ups in lv["end_buttons"]):
+        objects.append(instance("grown_up_gate", "GrownUpGate"))
     return {"objects": objects}
 
 
@@ -500,7 +512,8 @@ def read_level(entry):
         **{kind: point(entry[kind]["at"]) for kind in kinds},
         parked={kind: point(entry[kind]["parked"]) for kind in kinds},
         buttons=[point(p) for p in entry["stage_buttons"]],
-        end_buttons=[(b["name"], b["operation"], point(b["at"])) for b in entry["end_buttons"]],
+        end_buttons=[(b["name"], b["operation"], point(b["at"]), b["for_grown_ups"])
+                     for b in entry["end_buttons"]],
         replay_button=entry["replay_button"], arrows=entry["arrows"],
         mud=point(entry["mud"]), plant=point(entry["plant"]))
 

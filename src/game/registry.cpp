@@ -22,6 +22,9 @@
 #include "game/effects/water_level.hpp"
 #include "game/effects/wrap_around.hpp"
 #include "game/menus/loading.hpp"
+#include "game/grown_ups/grown_up_gate.hpp"
+#include "game/grown_ups/grown_ups_corner.hpp"
+#include "game/grown_ups/grown_ups_only.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/menus/selection_s.hpp"
 #include "game/state/sound_controller.hpp"
@@ -78,6 +81,10 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<Loading>("Loading");
   registry.add<BgSoundController>("BgSoundController");
   registry.add<SoundToggle>("SoundToggle");
+  // The grown-ups' gate and corner.
+  registry.add<GrownUpGate>("GrownUpGate");
+  registry.add<GrownUpsOnly>("GrownUpsOnly");
+  registry.add<GrownUpsCorner>("GrownUpsCorner");
   // Advertising.
   registry.add<MobAdsNetwork>("MobAdsNetwork");
   registry.add<RewardedVideo>("RewardedVideo");

@@ -13,13 +13,15 @@ namespace {
 using K = ComponentKind;
 
 SceneNeeds main_menu() {
-  return {kMainMenuScene,
+  SceneNeeds scene{kMainMenuScene,
           "Menu",
           {
               {"Menu", K::Behaviour, "MainMenu"},
               {"AdManager", K::Behaviour, "MobAdsNetwork"},
               {"Play", K::TapButton, "clickPlay"},
-              {"Rate", K::TapButton, "clickRate"},
+              {"Rate", K::GatedTapButton, "clickRate"},
+              {"PolicyLinkButton", K::GatedTapButton, "clickPolicyLink"},
+              {"GrownUpsButton", K::GatedTapButton, "Open", 0, "GrownUpsCorner"},
               {"PrivacyPolicies", K::UIButton, "PrivacyPolicy"},
               {"pop", K::Sprite},
               {"Yes", K::TapButton, "clickYes"},
@@ -30,6 +32,9 @@ SceneNeeds main_menu() {
               {"cloud1", K::Sprite},
               {"Title", K::Sprite},
           }};
+  add_grown_ups_corner(scene.needs);
+  add_grown_up_gate(scene.needs);
+  return scene;
 }
 
 SceneNeeds level_selection() {

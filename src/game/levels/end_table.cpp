@@ -7,6 +7,9 @@ namespace game {
 namespace {
 constexpr float kNextY = -2.32f;
 constexpr float kNextX = 3.81f;  // levels 5 to 9
+/// The last level's store button, for grown-ups: bottom right, beside the card.
+constexpr float kGrownUpsRateX = 5.35f;
+constexpr float kGrownUpsRateY = -2.75f;
 
 LevelEnd next_button(float x, int unlocks) {
   return {{{"Next", {x, kNextY}, "clickNext"}}, false, unlocks};
@@ -24,11 +27,12 @@ const EndRows& end_rows() {
       next_button(kNextX, 8),
       next_button(kNextX, 9),
       next_button(kNextX, 10),
-      // The last level offers the main menu, the level selection and the
-      // store page, restarts by itself after a time-out and unlocks nothing.
+      // The last level offers the main menu, the level selection and, for
+      // grown-ups, the store page, apart in the corner below the child's
+      // two; it restarts by itself after a time-out and unlocks nothing.
       {{{"Home", {-1.55f, 0.3f}, "clickHome"},
         {"Reply", {0.03f, 0.3f}, "clickReply"},
-        {"Rate", {1.69f, 0.3f}, "clickRate"}},
+        {"Rate", {kGrownUpsRateX, kGrownUpsRateY}, "clickRate", true}},
        true,
        std::nullopt},
   }};
