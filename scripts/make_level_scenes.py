@@ -471,9 +471,10 @@ def level_scene(lv):
          "behaviours": [{"class": controller, "fields": {
              "minute": "MinuteText", "second": "SecondText", "score": "ScoreText"}}]},
     ]
-    # A level with a way out of the game holds the grown-ups' gate before it.
-    if any(for_grown_ups for _, _, _, for_grown_ups in lv["end_buttons"]):
-        objects.append(instance("grown_up_gate", "GrownUpGate"))
+    # The grown-ups' gate before the ways out: the last level's store star,
+    # and in every level the interstitial's "Learn more", whose event comes
+    # once the level is on screen.
+    objects.append(instance("grown_up_gate", "GrownUpGate"))
     return {"objects": objects}
 
 

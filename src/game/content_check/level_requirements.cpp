@@ -1,6 +1,5 @@
 #include "game/content_check/level_requirements.hpp"
 
-#include <algorithm>
 
 #include <set>
 #include <string>
@@ -103,12 +102,9 @@ std::vector<Requirement> level_requirements(int level) {
   needs.cheer(monitor.mop.cheer);
   needs.cheer(monitor.net.cheer);
   needs.cheer(monitor.vacuum.cheer);
+  // Every level: an interstitial's way out reaches the game in the level.
   std::vector<Requirement> list = needs.take();
-  const auto& buttons = data.end.buttons;
-  if (std::any_of(buttons.begin(), buttons.end(),
-                  [](const EndButton& b) { return b.for_grown_ups; })) {
-    add_grown_up_gate(list);
-  }
+  add_grown_up_gate(list);
   return list;
 }
 

@@ -94,6 +94,10 @@ class AdService {
   /// The full-screen ad covering the game, if any. While there is one the
   /// game is paused, as a device pauses an app under an ad.
   [[nodiscard]] virtual std::optional<AdCover> cover() const = 0;
+  /// The player tapped the full-screen ad covering the game, at a point of
+  /// the view given as fractions (x right, y down). A network that draws its
+  /// own screen hears its taps itself and ignores this.
+  virtual void tap_cover(float /*x*/, float /*y*/) {}
 };
 
 }  // namespace platform

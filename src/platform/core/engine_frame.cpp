@@ -50,6 +50,11 @@ void Engine::follow_ad_cover() {
 void Engine::give_input_to_ad() {
   for (const InputEvent& event : input_.begin_frame()) {
     if (input_observer_) input_observer_(event, time_);
+    // A tap ends where the finger lifts; the ad hears it in view fractions.
+    if (event.kind == InputEvent::Kind::PointerUp) {
+      ads_->tap_cover(event.screen.x / static_cast<float>(camera_.screen_width()),
+                      event.screen.y / static_cast<float>(camera_.screen_height()));
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/ads/ad_card_layout.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene_tree.hpp"
@@ -81,6 +82,7 @@ void copy_texture(SDL_Renderer* renderer, SDL_Texture* texture, PixelSize size,
 /// under a white card that says "Ad" and when it closes.
 constexpr Uint8 kAdDimAlpha = 160;
 constexpr std::uint32_t kAdTextRgb = 0x333333;
+constexpr std::uint32_t kAdLinkRgb = 0x2f6e8f;
 // Text sizes as fractions of the card's height: a large title, a small timer.
 constexpr int kAdTitleParts = 4;
 constexpr int kAdTimerParts = 12;
@@ -91,7 +93,13 @@ void draw_ad_cover(SDL_Renderer* renderer, TextCache& texts, const AdCover& cove
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, kAdDimAlpha);
   SDL_RenderFillRect(renderer, nullptr);
-  const SDL_Rect card{view.w / 4, view.h / 4, view.w / 2, view.h / 2};
+  const auto on_view = [&view](const ViewRect& r) {
+    return SDL_Rect{static_cast<int>(r.left * static_cast<float>(view.w)),
+                    static_cast<int>(r.top * static_cast<float>(view.h)),
+                    static_cast<int>(r.width * static_cast<float>(view.w)),
+                    static_cast<int>(r.height * static_cast<float>(view.h))};
+  };
+  const SDL_Rect card = on_view(kAdCard);
   SDL_SetRenderDrawColor(renderer, 0xff, 0xff, 0xff, SDL_ALPHA_OPAQUE);
   SDL_RenderFillRect(renderer, &card);
   const int seconds = static_cast<int>(std::ceil(std::max(0.0, cover.seconds_left)));
@@ -106,6 +114,19 @@ void draw_ad_cover(SDL_Renderer* renderer, TextCache& texts, const AdCover& cove
     const SDL_Rect at{card.x + (card.w - line.width) / 2, y, line.width, line.height};
     SDL_RenderCopy(renderer, line.texture, nullptr, &at);
     y += line.height;
+  }
+  // The card's way out, as ads have one: the advertiser's page.
+  const SDL_Rect link = on_view(kAdCardLink);
+  SDL_SetRenderDrawColor(renderer, kAdLinkRgb >> 16, (kAdLinkRgb >> 8) & 0xff, kAdLinkRgb & 0xff,
+                         SDL_ALPHA_OPAQUE);
+  SDL_RenderFillRect(renderer, &link);
+  const TextCache::Line label =
+      texts.get("Learn more", link.h / 2, 0xffffff, true, TextCache::Align::Center);
+  if (label.texture != nullptr) {
+    SDL_SetTextureAlphaMod(label.texture, SDL_ALPHA_OPAQUE);
+    const SDL_Rect at{link.x + (link.w - label.width) / 2, link.y + (link.h - label.height) / 2,
+                      label.width, label.height};
+    SDL_RenderCopy(renderer, label.texture, nullptr, &at);
   }
 }
 
