@@ -475,6 +475,8 @@ def level_scene(lv):
     # and in every level the interstitial's "Learn more", whose event comes
     # once the level is on screen.
     objects.append(instance("grown_up_gate", "GrownUpGate"))
+    # How the grown-ups set the clock, over its badge.
+    objects.append(instance("clock_pace", "ClockPace"))
     return {"objects": objects}
 
 

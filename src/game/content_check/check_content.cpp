@@ -9,6 +9,7 @@
 #include "game/content_check/tap_target_check.hpp"
 #include "game/content_check/text_fit.hpp"
 #include "game/game.hpp"
+#include "game/grown_ups/grown_ups_only.hpp"
 #include "game/levels/level_controller.hpp"
 #include "game/levels/level_table.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -17,7 +18,6 @@
 #include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particle_system.hpp"
-#include "game/grown_ups/grown_ups_only.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/buttons.hpp"
 
@@ -58,8 +58,8 @@ std::optional<std::string> check_ui(const Engine& engine, const GameObject& obje
          std::string(controller) + "'";
 }
 
-std::optional<std::string> check_gated(const GameObject& object,
-                                       const Requirement& need, std::string_view controller) {
+std::optional<std::string> check_gated(const GameObject& object, const Requirement& need,
+                                       std::string_view controller) {
   const auto* tap = object.find<platform::TapButton>();
   if (tap == nullptr) return "has no tap_button";
   const auto* gate = object.find<GrownUpsOnly>();

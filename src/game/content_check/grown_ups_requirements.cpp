@@ -23,8 +23,8 @@ void add_grown_up_gate(std::vector<Requirement>& needs) {
 
 void add_grown_ups_corner(std::vector<Requirement>& needs) {
   needs.push_back({"GrownUpsCorner", K::Behaviour, "GrownUpsCorner"});
-  for (const char* text : {"CornerSoundText", "CornerScanText", "CornerScanSpeed",
-                           "CornerClockText"}) {
+  for (const char* text :
+       {"CornerSoundText", "CornerScanText", "CornerScanSpeed", "CornerClockText"}) {
     needs.push_back({text, K::Text});
   }
   for (const char* button : {"CornerBack", "CornerSound", "CornerScan", "CornerScanFaster",

@@ -1,6 +1,5 @@
 #include "game/content_check/level_requirements.hpp"
 
-
 #include <set>
 #include <string>
 

@@ -59,15 +59,15 @@ void MainMenu::read_fields(platform::FieldReader& fields) {
 }
 
 const platform::OperationTable& MainMenu::operations() const {
-  static const platform::OperationTable table = platform::OperationTable()
-                                                    .add("clickPlay", &MainMenu::clickPlay)
-                                                    .add("clickRate", &MainMenu::clickRate)
-                                                    .add("PrivacyPolicy", &MainMenu::PrivacyPolicy)
-                                                    .add("CloseBtn", &MainMenu::CloseBtn)
-                                                    .add("clickYes", &MainMenu::clickYes)
-                                                    .add("clickNo", &MainMenu::clickNo)
-                                                    .add("clickPolicyLink",
-                                                         &MainMenu::clickPolicyLink);
+  static const platform::OperationTable table =
+      platform::OperationTable()
+          .add("clickPlay", &MainMenu::clickPlay)
+          .add("clickRate", &MainMenu::clickRate)
+          .add("PrivacyPolicy", &MainMenu::PrivacyPolicy)
+          .add("CloseBtn", &MainMenu::CloseBtn)
+          .add("clickYes", &MainMenu::clickYes)
+          .add("clickNo", &MainMenu::clickNo)
+          .add("clickPolicyLink", &MainMenu::clickPolicyLink);
   return table;
 }
 

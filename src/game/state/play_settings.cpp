@@ -15,7 +15,7 @@ constexpr double kMsPerSecond = 1000.0;
 
 /// The game seconds of one clock step at each pace (none: no limit).
 constexpr std::array<std::optional<double>, kClockPaceCount> kStepSeconds = {1.0, 1.5, 2.0,
-                                                                            std::nullopt};
+                                                                             std::nullopt};
 
 void apply_scan_period(platform::Engine& engine, int ms) {
   engine.focus().set_scan_seconds(ms / kMsPerSecond);

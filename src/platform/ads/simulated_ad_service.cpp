@@ -279,8 +279,7 @@ void SimulatedAdService::click(AdHandle banner) {
   record("click " + name_of(banner));
   if (!visible(banner)) return;
   raise_event_at(clock_, banner, AdEvent::Opening);
-  raise_event_at(clock_, banner, AdEvent::LeftApplication,
-                 {.message = settings_.advertiser_link});
+  raise_event_at(clock_, banner, AdEvent::LeftApplication, {.message = settings_.advertiser_link});
   raise_event_at(clock_, banner, AdEvent::Closed);
 }
 

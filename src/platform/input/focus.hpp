@@ -27,12 +27,11 @@ class SceneTree;
 /// Every action reaches the game as pointer events, through `deliver`.
 ///
 /// Scanning (one switch, on Space): the focus moves forward by itself every
-/// `scan_seconds()` (`kScanSeconds` unless set), and Space presses or picks up what it rests on. While an
-/// object is held the ring offers, in turn, the places its behaviours say it
-/// can go and last the place it was picked up from; Space puts it down at
-/// the one offered. An object that works while held (a cleaning tool) stays
-/// held at the place instead, and the ring rests there a full period: Space
-/// again lifts it to where it came from for one frame and brings it back, so
+/// `scan_seconds()` (`kScanSeconds` unless set), and Space presses or picks up what it rests on.
+/// While an object is held the ring offers, in turn, the places its behaviours say it can go and
+/// last the place it was picked up from; Space puts it down at the one offered. An object that
+/// works while held (a cleaning tool) stays held at the place instead, and the ring rests there a
+/// full period: Space again lifts it to where it came from for one frame and brings it back, so
 /// each press is one fresh arrival. Space on the place it came from puts it
 /// down.
 class Focus {

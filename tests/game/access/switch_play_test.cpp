@@ -119,8 +119,7 @@ TEST_P(SwitchPlay, FinishesTheLevelWithTheClockTwiceAsSlowAndWithoutLimit) {
   for (const game::ClockPace pace : {game::ClockPace::Slowest, game::ClockPace::NoLimit}) {
     const Outcome out = play_by_switch(GetParam(), pace);
     EXPECT_TRUE(out.complete) << "pace " << static_cast<int>(pace) << ": score " << out.score
-                              << " after " << out.seconds << " s and " << out.presses
-                              << " presses";
+                              << " after " << out.seconds << " s and " << out.presses << " presses";
   }
 }
 

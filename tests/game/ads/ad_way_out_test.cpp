@@ -28,9 +28,9 @@ class AdWayOut : public test::AdPlay {
   }
   /// A tap on the card at a point given in fractions of the view.
   void tap_card(float x, float y) {
-    const platform::Vec2 world{(x - 0.5f) * 2 * platform::Camera::kHalfHeight *
-                                   platform::Camera::kDefaultAspect,
-                               (0.5f - y) * 2 * platform::Camera::kHalfHeight};
+    const platform::Vec2 world{
+        (x - 0.5f) * 2 * platform::Camera::kHalfHeight * platform::Camera::kDefaultAspect,
+        (0.5f - y) * 2 * platform::Camera::kHalfHeight};
     game_.press(world);
     game_.step();
     game_.release(world);

@@ -112,8 +112,7 @@ TEST(GrownUpGate, AsksForAnotherNumberEachTimeInWordsAmongFourDifferentNumbers) 
     EXPECT_NE(gate.answer(), previous) << "draw " << draw;
     previous = gate.answer();
     asked.insert(gate.answer());
-    const std::string question =
-        game.object("GateQuestion").get<platform::TextMesh>().text;
+    const std::string question = game.object("GateQuestion").get<platform::TextMesh>().text;
     EXPECT_EQ(question.find(std::to_string(gate.answer())), std::string::npos)
         << "the question shows the number as digits: " << question;
     EXPECT_EQ(question.rfind("Tap the number ", 0), 0u) << question;

@@ -37,7 +37,8 @@ std::string text_of(test::GameHarness& game, const char* name) {
 class GrownUpsCorner : public testing::Test {
  protected:
   std::unique_ptr<test::GameHarness> start_game() {
-    auto game = std::make_unique<test::GameHarness>(test::HarnessOptions{.scene = 0, .prefs = &prefs_});
+    auto game =
+        std::make_unique<test::GameHarness>(test::HarnessOptions{.scene = 0, .prefs = &prefs_});
     game->run_for(kMenuSettle);
     return game;
   }

@@ -116,9 +116,8 @@ TEST(LevelEnd, RateAsksTheGrownUpsGateBeforeTheStorePage) {
   test::GameHarness& game = play.game();
   ASSERT_TRUE(test::gate_of(game)->is_open());
   EXPECT_TRUE(test::opened_links(game).empty());
-  for (const auto& refuse : {test::answer_gate_wrong, +[](test::EngineHarness& g) {
-                               g.tap("GateClose");
-                             }}) {
+  for (const auto& refuse :
+       {test::answer_gate_wrong, +[](test::EngineHarness& g) { g.tap("GateClose"); }}) {
     refuse(game);
     game.step();
     EXPECT_TRUE(test::opened_links(game).empty());
@@ -126,9 +125,9 @@ TEST(LevelEnd, RateAsksTheGrownUpsGateBeforeTheStorePage) {
   }
   test::answer_gate_right(game);
   game.step();
-  EXPECT_EQ(test::opened_links(game),
-            std::vector<std::string>{
-                "https://play.google.com/store/apps/details?id=com.tidewell.game"});
+  EXPECT_EQ(
+      test::opened_links(game),
+      std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.tidewell.game"});
 }
 
 }  // namespace
