@@ -360,7 +360,7 @@ def level_scene(lv):
     places = []
     brought_in_at_end = [rect(MASCOT_AT, MASCOT_SIZE)] + [
         rect(arrive, NEXT_BUTTON_SIZE if name == "Next" else END_BUTTON_SIZE)
-        for name, _, arrive in lv["end_buttons"]]
+        for name, _, arrive, _ in lv["end_buttons"]]
     def fitting(spots_to_try, thing):
         return [p for p in spots_to_try
                 if dist(p, thing) >= MIN_PLACE_DISTANCE and all(dist(p, q) >= MIN_THING_GAP for q in places)
@@ -483,9 +483,18 @@ def level_scene(lv):
         objects.append(instance("popup", "Pop", child_overrides={"okbtn": target}))
     else:
         objects.append(instance("popup", "Pop", children=[]))
-    for name, operation, arrive in lv["end_buttons"]:
+    for name, operation, arrive, for_grown_ups in lv["end_buttons"]:
         start = (arrive[0], BUTTON_OFF_SCREEN_Y)
-        if name == "Next":
+        if for_grown_ups:
+            # A way out of the game: its tap asks the grown-ups' gate, which
+            # then sends the button's operation to the controller.
+            objects.append(instance(
+                "grown_ups_end_button", name, start,
+                sprite={"image": sprite_image(END_BUTTON_IMAGES[name])},
+                tap_button={"target": name, "operation": "AskGrownUp"},
+                behaviours=[{"class": "GrownUpsOnly",
+                             "fields": {"Target": controller, "Operation": operation}}]))
+        elif name == "Next":
             objects.append(instance("next_button", name, start, **target))
         elif name in END_BUTTON_IMAGES:
             objects.append(instance("end_button", name, start,
@@ -494,7 +503,7 @@ def level_scene(lv):
         else:
             sys.exit(f"level {number}: no picture for the end button {name}")
     # The cheer comes with "Next"; a level without one ends on the end screen.
-    has_next = any(name == "Next" for name, _, _ in lv["end_buttons"])
+    has_next = any(name == "Next" for name, _, _, _ in lv["end_buttons"])
     objects.append(instance("celebration" if has_next else "end_screen", "Celebration"))
     objects += [
         instance("sounds", "Sounds"),
@@ -506,6 +515,12 @@ def level_scene(lv):
          "behaviours": [{"class": controller, "fields": {
              "minute": "MinuteText", "second": "SecondText", "score": "ScoreText"}}]},
     ]
+    # The grown-ups' gate before the ways out: the last level's store star,
+    # and in every level the interstitial's "Learn more", whose event comes
+    # once the level is on screen.
+    objects.append(instance("grown_up_gate", "GrownUpGate"))
+    # How the grown-ups set the clock, over its badge.
+    objects.append(instance("clock_pace", "ClockPace"))
     return {"objects": objects}
 
 
@@ -548,7 +563,8 @@ def read_level(entry):
         **{kind: point(entry[kind]["at"]) for kind in kinds},
         parked={kind: point(entry[kind]["parked"]) for kind in kinds},
         buttons=[point(p) for p in entry["stage_buttons"]],
-        end_buttons=[(b["name"], b["operation"], point(b["at"])) for b in entry["end_buttons"]],
+        end_buttons=[(b["name"], b["operation"], point(b["at"]), b["for_grown_ups"])
+                     for b in entry["end_buttons"]],
         replay_button=entry["replay_button"], arrows=entry["arrows"],
         mud=point(entry["mud"]), plant=point(entry["plant"]),
         sky_tint=tint(entry["looks"]["sky_tint"]), tile_tint=tint(entry["looks"]["tile_tint"]),

@@ -5,6 +5,7 @@
 #include "game/autoplay/autoplayer.hpp"
 #include "game/registry.hpp"
 #include "game/state/game_manager.hpp"
+#include "game/state/play_settings.hpp"
 #include "game/state/preference_keys.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "game/state/sound_preference.hpp"
@@ -16,6 +17,7 @@ void install(platform::Engine& engine) {
   register_behaviours(engine.registry());
   engine.set_fault_scene(kFaultSceneFile);
   apply_sound_preference(engine);
+  apply_play_settings(engine);
   engine.add_state_report("GameManager", [&engine](platform::StateWriter& out) {
     GameManager::Instance(engine).report(out);
   });

@@ -25,6 +25,9 @@
 #include "game/effects/water_level.hpp"
 #include "game/effects/wrap_around.hpp"
 #include "game/menus/level_progress.hpp"
+#include "game/grown_ups/grown_up_gate.hpp"
+#include "game/grown_ups/grown_ups_corner.hpp"
+#include "game/grown_ups/grown_ups_only.hpp"
 #include "game/menus/loading.hpp"
 #include "game/menus/main_menu.hpp"
 #include "game/menus/scene_fault.hpp"
@@ -87,6 +90,10 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<SceneFault>("SceneFault");
   registry.add<BgSoundController>("BgSoundController");
   registry.add<SoundToggle>("SoundToggle");
+  // The grown-ups' gate and corner.
+  registry.add<GrownUpGate>("GrownUpGate");
+  registry.add<GrownUpsOnly>("GrownUpsOnly");
+  registry.add<GrownUpsCorner>("GrownUpsCorner");
   // Advertising.
   registry.add<MobAdsNetwork>("MobAdsNetwork");
   registry.add<RewardedVideo>("RewardedVideo");

@@ -38,8 +38,9 @@ constexpr Vec2 kWaterMiddle{2.0f, 0.8f};  // the pool water (5.3 x 2.7)
 constexpr Vec2 kBinMiddle{0.4f, 0.5f};    // the bin (1.4 x 1.6)
 constexpr Vec2 kMudMiddle{0.6f, 0.3f};    // the mud patch (2.1 x 1.1)
 constexpr Vec2 kPuddleMiddle{0.3f, 0.15f};
-constexpr Vec2 kNextMiddle{0.7f, 0.25f};          // "Next" (1.8 x 0.9)
-constexpr Vec2 kRoundButtonMiddle{0.35f, 0.35f};  // level 10's round buttons
+constexpr Vec2 kNextMiddle{0.7f, 0.25f};             // "Next" (1.8 x 0.9)
+constexpr Vec2 kRoundButtonMiddle{0.35f, 0.35f};     // level 10's round buttons
+constexpr Vec2 kGrownUpsButtonMiddle{0.22f, 0.22f};  // its smaller one for grown-ups
 
 // Shares of the sampled points that must pass: a few points may fall on a
 // leaf, a pebble, a tool passing by or a button's white symbol.
@@ -63,7 +64,8 @@ constexpr float kNextY = -2.32f;
 constexpr EndButton kLastLevelButtons[] = {
     {"Home", {-1.55f, 0.3f}, kRoundButtonMiddle, test::blue_coloured, "blue"},
     {"Reply", {0.03f, 0.3f}, kRoundButtonMiddle, test::green_coloured, "green"},
-    {"Rate", {1.69f, 0.3f}, kRoundButtonMiddle, test::orange_coloured, "orange"}};
+    // The store page, for grown-ups: smaller, apart in the corner.
+    {"Rate", {5.35f, -2.75f}, kGrownUpsButtonMiddle, test::orange_coloured, "orange"}};
 
 /// One level and the moments of its autoplayed run that the checks look at,
 /// read off the run (it is deterministic): each lies well inside its stage.

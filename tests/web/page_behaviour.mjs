@@ -7,6 +7,7 @@ import { describe, it } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 
 import {
+  answerGate,
   dump,
   newGamePage,
   object,
@@ -118,7 +119,7 @@ describe("the page", () => {
     }
   });
 
-  it("opens the store link in a new tab without a handle on the game, and only after a tap", () =>
+  it("opens the store link in a new tab without a handle on the game, only after a tap and the grown-ups' gate", () =>
     withGamePage(async (game, site) => {
       const { page } = game;
       await openGame(page, site.url);
@@ -126,8 +127,12 @@ describe("the page", () => {
       const untapped = await page.evaluate(() => Module.poolPage.openLink("https://example.org/"));
       assert.equal(untapped, false, "no tap, no link");
 
-      const opened = game.context.waitForTarget((t) => t.url().includes("/store/apps/details"));
+      const store = (t) => t.url().includes("/store/apps/details");
       await tap(page, "Rate");
+      await waitUntil("the grown-ups' gate", async () => object(await dump(page), "GrownUpGate").active);
+      assert.equal(game.context.targets().some(store), false, "the star opened the store past the gate");
+      const opened = game.context.waitForTarget(store);
+      await answerGate(page);
       const target = await opened;
       assert.ok(target.url().includes("id=com.tidewell.game"), target.url());
       const tab = await target.page();

@@ -102,8 +102,9 @@ void MobAdsNetwork::HandleInterstitialClosed(const AdEventArgs& args) {
   LoadInterstitial();
 }
 
-void MobAdsNetwork::HandleInterstitialLeftApplication(const AdEventArgs& /*args*/) {
+void MobAdsNetwork::HandleInterstitialLeftApplication(const AdEventArgs& args) {
   engine().log().info("HandleInterstitialLeftApplication event received");
+  ask_before_leaving(args.message);
 }
 
 }  // namespace game

@@ -5,11 +5,13 @@
 
 #include "game/ads/ad_handler.hpp"
 #include "game/ads/child_safe_ads.hpp"
+#include "game/grown_ups/grown_up_gate.hpp"
 #include "game/state/store_link.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "platform/base/log.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_reader.hpp"
+#include "platform/core/object.hpp"
 #include "platform/services/link_opener.hpp"
 
 namespace game {
@@ -68,6 +70,7 @@ const platform::OperationTable& MobAdsNetwork::operations() const {
           .add("showBanner", &Self::showBanner)
           .add("HideBanner", &Self::HideBanner)
           .add("RateUs", &Self::RateUs)
+          .add("OpenAdvertiserLink", &Self::OpenAdvertiserLink)
           .add("LoadInterstitial", static_cast<void (Self::*)()>(&Self::LoadInterstitial))
           .add("LoadInterstitial", static_cast<void (Self::*)(int)>(&Self::LoadInterstitial))
           .add("ShowInterstitial", &Self::ShowInterstitial)
@@ -191,8 +194,23 @@ void MobAdsNetwork::HandleAdClosed(const AdEventArgs& /*args*/) {
   engine().log().info("HandleAdClosed event received");
 }
 
-void MobAdsNetwork::HandleAdLeftApplication(const AdEventArgs& /*args*/) {
+void MobAdsNetwork::HandleAdLeftApplication(const AdEventArgs& args) {
   engine().log().info("HandleAdLeftApplication event received");
+  ask_before_leaving(args.message);
+}
+
+void MobAdsNetwork::ask_before_leaving(const std::string& link) {
+  if (link.empty()) return;
+  advertiser_link_ = link;
+  if (GrownUpGate* gate = GrownUpGate::of_scene(engine())) {
+    gate->ask(object().id(), "OpenAdvertiserLink");
+  }
+}
+
+void MobAdsNetwork::OpenAdvertiserLink() {
+  if (advertiser_link_.empty()) return;
+  engine().links().open(advertiser_link_);
+  advertiser_link_.clear();
 }
 
 void MobAdsNetwork::RateUs() {

@@ -77,6 +77,9 @@ class MobAdsNetwork : public platform::Behaviour {
   void HandleAdLeftApplication(const platform::AdEventArgs& args);
   /// Opens the app's page in the store app.
   void RateUs();
+  /// Opens the advertiser's page a tapped ad led to; the grown-ups' gate
+  /// sends it once passed.
+  void OpenAdvertiserLink();
 
   // --- interstitials --------------------------------------------------------
   /// Replaces the interstitial by one for InterstitialIds[id] and loads it;
@@ -141,6 +144,12 @@ class MobAdsNetwork : public platform::Behaviour {
   /// Detaches the interstitial or rewarded handlers from `ad`.
   void remove_interstitial_events(platform::AdHandle ad);
   void remove_rewarded_events(platform::AdHandle ad);
+  /// An ad wants to take the player out of the game to `link`: the scene's
+  /// grown-ups' gate is asked first, and only a grown-up's answer opens it.
+  void ask_before_leaving(const std::string& link);
+
+  /// The advertiser's page waiting behind the gate.
+  std::string advertiser_link_;
 };
 
 }  // namespace game

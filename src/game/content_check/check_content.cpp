@@ -9,6 +9,7 @@
 #include "game/content_check/tap_target_check.hpp"
 #include "game/content_check/text_fit.hpp"
 #include "game/game.hpp"
+#include "game/grown_ups/grown_ups_only.hpp"
 #include "game/levels/level_controller.hpp"
 #include "game/levels/level_table.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -59,6 +60,26 @@ std::optional<std::string> check_ui(const Engine& engine, const GameObject& obje
          std::string(controller) + "'";
 }
 
+std::optional<std::string> check_gated(const GameObject& object, const Requirement& need,
+                                       std::string_view controller) {
+  const auto* tap = object.find<platform::TapButton>();
+  if (tap == nullptr) return "has no tap_button";
+  const auto* gate = object.find<GrownUpsOnly>();
+  if (gate == nullptr || tap->target != object.id() || tap->operation != GrownUpsOnly::kAsk) {
+    return "is a way out or a grown-ups' control, but its tap does not ask the gate (a "
+           "GrownUpsOnly behaviour on itself, sent '" +
+           std::string(GrownUpsOnly::kAsk) + "')";
+  }
+  const std::string_view expected = need.target.empty() ? controller : need.target;
+  const GameObject* target = gate->Target.get();
+  if (target != nullptr && target->name() == expected && gate->Operation == need.name) {
+    return std::nullopt;
+  }
+  return "its gate sends '" + gate->Operation + "' to '" +
+         (target != nullptr ? target->name() : std::string("nothing")) + "', expected '" +
+         need.name + "' to '" + std::string(expected) + "'";
+}
+
 /// What is wrong with one requirement, or nothing.
 std::optional<std::string> check(const Engine& engine, const Requirement& need,
                                  std::string_view controller) {
@@ -81,6 +102,8 @@ std::optional<std::string> check(const Engine& engine, const Requirement& need,
       return check_tap(engine, *object, need, controller);
     case ComponentKind::UIButton:
       return check_ui(engine, *object, need, controller);
+    case ComponentKind::GatedTapButton:
+      return check_gated(*object, need, controller);
     case ComponentKind::Slider:
       return needs<platform::Slider>(*object, "slider");
     case ComponentKind::Behaviour:

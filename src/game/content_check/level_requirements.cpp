@@ -71,7 +71,8 @@ std::vector<Requirement> level_requirements(int level) {
   needs.add(names::kPipe, K::TapButton, "clickPipe");
   needs.add(names::kHint, K::TapButton, "clickHint");
   for (const EndButton& button : data.end.buttons) {
-    needs.add(button.name, K::TapButton, button.operation);
+    needs.add(button.name, button.for_grown_ups ? K::GatedTapButton : K::TapButton,
+              button.operation);
   }
   if (!data.end.restarts_by_itself) needs.add(names::kReplayButton, K::TapButton, "clickF");
 
@@ -89,6 +90,7 @@ std::vector<Requirement> level_requirements(int level) {
   needs.add(names::kBinBurst, K::Particles);
   needs.add(names::kPopup, K::Object);
   needs.add(names::kSeconds, K::Text);
+  needs.add(names::kClockPace, K::Sprite);
 
   needs.cheer({{names::kPumpSound, names::kWaterSound, names::kMopSound, names::kVacuumSound,
                 names::kTaskSound},
@@ -99,7 +101,10 @@ std::vector<Requirement> level_requirements(int level) {
   needs.cheer(monitor.mop.cheer);
   needs.cheer(monitor.net.cheer);
   needs.cheer(monitor.vacuum.cheer);
-  return needs.take();
+  // Every level: an interstitial's way out reaches the game in the level.
+  std::vector<Requirement> list = needs.take();
+  add_grown_up_gate(list);
+  return list;
 }
 
 }  // namespace game

@@ -126,6 +126,7 @@ std::string end_buttons(const LevelEnd& end) {
                           .add("name", text(button.name))
                           .add("operation", text(button.operation))
                           .add("at", point(button.target))
+                          .add("for_grown_ups", button.for_grown_ups ? "true" : "false")
                           .str());
   }
   return list(buttons);

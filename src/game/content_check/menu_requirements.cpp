@@ -13,23 +13,28 @@ namespace {
 using K = ComponentKind;
 
 SceneNeeds main_menu() {
-  return {kMainMenuScene,
-          "Menu",
-          {
-              {"Menu", K::Behaviour, "MainMenu"},
-              {"AdManager", K::Behaviour, "MobAdsNetwork"},
-              {"Play", K::TapButton, "clickPlay"},
-              {"Rate", K::TapButton, "clickRate"},
-              {"PrivacyPolicies", K::UIButton, "PrivacyPolicy"},
-              {"pop", K::Sprite},
-              {"Yes", K::TapButton, "clickYes"},
-              {"No", K::TapButton, "clickNo"},
-              {"Policy", K::Object},
-              {"CloseBtns", K::TapButton, "CloseBtn"},
-              {"bgS", K::Audio},
-              {"cloud1", K::Sprite},
-              {"Title", K::Sprite},
-          }};
+  SceneNeeds scene{kMainMenuScene,
+                   "Menu",
+                   {
+                       {"Menu", K::Behaviour, "MainMenu"},
+                       {"AdManager", K::Behaviour, "MobAdsNetwork"},
+                       {"Play", K::TapButton, "clickPlay"},
+                       {"Rate", K::GatedTapButton, "clickRate"},
+                       {"PolicyLinkButton", K::GatedTapButton, "clickPolicyLink"},
+                       {"GrownUpsButton", K::GatedTapButton, "Open", 0, "GrownUpsCorner"},
+                       {"PrivacyPolicies", K::UIButton, "PrivacyPolicy"},
+                       {"pop", K::Sprite},
+                       {"Yes", K::TapButton, "clickYes"},
+                       {"No", K::TapButton, "clickNo"},
+                       {"Policy", K::Object},
+                       {"CloseBtns", K::TapButton, "CloseBtn"},
+                       {"bgS", K::Audio},
+                       {"cloud1", K::Sprite},
+                       {"Title", K::Sprite},
+                   }};
+  add_grown_ups_corner(scene.needs);
+  add_grown_up_gate(scene.needs);
+  return scene;
 }
 
 SceneNeeds level_selection() {

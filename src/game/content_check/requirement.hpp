@@ -19,6 +19,9 @@ enum class ComponentKind {
   Particles,
   Behaviour,   ///< `name`: the behaviour class it must carry
   ChildCount,  ///< `count`: the number of direct children it must start with
+  /// A way out or a grown-ups' control: its tap asks the gate (GrownUpsOnly),
+  /// which sends `name` to `target` (the scene's controller when empty).
+  GatedTapButton,
 };
 
 /// One thing a scene must hold: an object by name and what it carries.
@@ -27,6 +30,7 @@ struct Requirement {
   ComponentKind component = ComponentKind::Object;
   std::string name = {};
   int count = 0;
+  std::string target = {};
 };
 
 /// The requirements of one part of the game for a level (1 to 10).
@@ -49,5 +53,10 @@ struct SceneNeeds {
   std::string file = {};
 };
 [[nodiscard]] std::vector<SceneNeeds> menu_requirements();
+
+/// What the grown-ups' gate needs in a scene that has a way out, and the
+/// grown-ups' corner in the main menu.
+void add_grown_up_gate(std::vector<Requirement>& needs);
+void add_grown_ups_corner(std::vector<Requirement>& needs);
 
 }  // namespace game

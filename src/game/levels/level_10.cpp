@@ -77,7 +77,12 @@ LevelData level_10() {
                      .after_last = AfterLastPlacement::Nothing},
       .end = {.buttons = {{.name = "Home", .target = {-1.55f, 0.3f}, .operation = "clickHome"},
                           {.name = "Reply", .target = {0.03f, 0.3f}, .operation = "clickReply"},
-                          {.name = "Rate", .target = {1.69f, 0.3f}, .operation = "clickRate"}},
+                          // For grown-ups: the store page, apart in the corner below the
+                          // child's two buttons, behind the gate.
+                          {.name = "Rate",
+                           .target = {5.35f, -2.75f},
+                           .operation = "clickRate",
+                           .for_grown_ups = true}},
               .restarts_by_itself = true},
       .layout = {.mud = {1.1f, 0.1f}, .plant = {5.75f, 1}},
       .looks = {.time_of_day = "evening",

@@ -1,17 +1,26 @@
 // The countdown clock (a chain of one-second routine steps) and the hint
 // panel, which opens on a tap and closes by itself.
+#include <array>
+#include <optional>
+#include <string>
+
 #include "game/levels/level_controller.hpp"
 #include "game/levels/level_names.hpp"
+#include "game/state/play_settings.hpp"
 #include "game/state/scene_access.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/prefs/preference_store.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace game {
 
 namespace {
-constexpr double kStepSeconds = 1;
+/// What the clock face shows beside its digits at each pace: nothing at the
+/// normal pace, a snail when it runs slower, the sign of no end without limit.
+constexpr std::array<std::string_view, kClockPaceCount> kPacePictures = {
+    "", "sprites/clock_slower.svg", "sprites/clock_slower.svg", "sprites/clock_no_limit.svg"};
 constexpr int kSecondsPerMinuteStep = 60;
 constexpr double kReloadDelay = 0.1;
 constexpr float kHintOpenSeconds = 1;
@@ -20,11 +29,26 @@ constexpr double kHintShownSeconds = 4;
 }  // namespace
 
 void LevelController::SecondsStart() {
+  show_clock_pace();
+  // Without a limit the clock never runs, so the level never times out.
+  const std::optional<double> step = clock_step_seconds(clock_pace(engine().prefs()));
+  if (!step) return;
+  clock_step_ = *step;
   start_routine(SecondPlus());
 }
 
+void LevelController::show_clock_pace() {
+  const std::string_view picture =
+      kPacePictures.at(static_cast<std::size_t>(clock_pace(engine().prefs())));
+  platform::GameObject& face = engine().object(names::kClockPace);
+  face.set_active(!picture.empty());
+  if (auto* sprite = face.find<platform::Sprite>(); sprite != nullptr && !picture.empty()) {
+    sprite->image = std::string(picture);
+  }
+}
+
 platform::Routine LevelController::SecondPlus() {
-  co_await platform::wait_seconds(kStepSeconds);
+  co_await platform::wait_seconds(clock_step_);
   if (s > 0) {
     --s;
     show_number(second, kSecondField, s);

@@ -122,6 +122,8 @@ class LevelController : public platform::Behaviour {
   /// where the tool's exit tween starts).
   void hand_over(const NextStage& next);
   void show_clock();
+  /// Shows on the clock face how the grown-ups set the clock to run.
+  void show_clock_pace();
   /// Shows the hint card's picture of the stage being played, hides the others.
   void show_stage_hint();
   /// Writes `value` into the text of a clock or score field while that text
@@ -143,6 +145,8 @@ class LevelController : public platform::Behaviour {
   int level_;
   const LevelData* data_;
   Stage stage_ = Stage::Trash;
+  /// Game seconds per clock step, as the grown-ups set it when the clock started.
+  double clock_step_ = 1;
 };
 
 }  // namespace game

@@ -215,6 +215,9 @@ struct EndButton {
   std::string_view name{};
   Point target{};
   std::string_view operation{};  ///< what its tap sends to the controller
+  /// A way out of the game: its tap asks the grown-ups' gate first, and the
+  /// button is smaller, set apart and marked for grown-ups.
+  bool for_grown_ups = false;
 };
 
 struct LevelEnd {

@@ -49,7 +49,8 @@ void LevelController::NextCome() {
   engine().object(names::kCelebration).send("Celebrate");
   for (const EndButton& button : data_->end.buttons) {
     move_to(button.name, {button.target, kEndButtonSeconds, 0, platform::Ease::OutElastic});
-    attach(button.name, names::kRockEffect);
+    // A grown-ups' button keeps still: a rocking one would look like an award.
+    if (!button.for_grown_ups) attach(button.name, names::kRockEffect);
     set_tap_enabled(engine(), button.name, true);
   }
 }

@@ -26,6 +26,8 @@ inline constexpr std::string_view kHint = "Hint";
 inline constexpr std::string_view kHintPanel = "HintBG";
 inline constexpr std::string_view kInputShield = "ForHint";
 inline constexpr std::string_view kSeconds = "Sec";
+/// The picture on the clock face that says the clock runs slower or not at all.
+inline constexpr std::string_view kClockPace = "ClockPace";
 inline constexpr std::string_view kPopup = "Pop";
 inline constexpr std::string_view kReplayButton = "okbtn";
 /// The cheer that comes with the end buttons (the end screen of the last level).

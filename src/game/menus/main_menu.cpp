@@ -3,9 +3,13 @@
 #include <string_view>
 
 #include "game/ads/mob_ads_network.hpp"
+#include "game/grown_ups/grown_ups_corner.hpp"
 #include "game/state/scene_access.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "game/state/store_link.hpp"
+#include "platform/engine/field_reader.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_reader.hpp"
@@ -55,16 +59,19 @@ constexpr std::string_view kCloseField = "CloseBtns";
 void MainMenu::read_fields(platform::FieldReader& fields) {
   Policy = fields.object(kPolicyField);
   CloseBtns = fields.object(kCloseField);
+  PolicyLink = fields.text("PolicyLink", "");
 }
 
 const platform::OperationTable& MainMenu::operations() const {
-  static const platform::OperationTable table = platform::OperationTable()
-                                                    .add("clickPlay", &MainMenu::clickPlay)
-                                                    .add("clickRate", &MainMenu::clickRate)
-                                                    .add("PrivacyPolicy", &MainMenu::PrivacyPolicy)
-                                                    .add("CloseBtn", &MainMenu::CloseBtn)
-                                                    .add("clickYes", &MainMenu::clickYes)
-                                                    .add("clickNo", &MainMenu::clickNo);
+  static const platform::OperationTable table =
+      platform::OperationTable()
+          .add("clickPlay", &MainMenu::clickPlay)
+          .add("clickRate", &MainMenu::clickRate)
+          .add("PrivacyPolicy", &MainMenu::PrivacyPolicy)
+          .add("CloseBtn", &MainMenu::CloseBtn)
+          .add("clickYes", &MainMenu::clickYes)
+          .add("clickNo", &MainMenu::clickNo)
+          .add("clickPolicyLink", &MainMenu::clickPolicyLink);
   return table;
 }
 
@@ -99,7 +106,9 @@ void MainMenu::start() {
 void MainMenu::update() {
   platform::Engine& e = engine();
   e.display().set_orientation(platform::Display::Orientation::LandscapeLeft);
-  if (check && e.input().key_released_this_frame(platform::InputEvent::Key::Escape)) {
+  // The back key closes the grown-ups' gate or corner when one is up.
+  if (check && !grown_ups_hold_back_key(e) &&
+      e.input().key_released_this_frame(platform::InputEvent::Key::Escape)) {
     check = false;
     e.tweens().start(e.object("pop"), kDialogIn);
     set_controls(false);
@@ -143,6 +152,14 @@ void MainMenu::clickPlay() {
 
 void MainMenu::clickRate() {
   engine().links().open(StoreLink{}.url());
+}
+
+void MainMenu::clickPolicyLink() {
+  if (PolicyLink.empty()) {
+    engine().log().error("MainMenu: the scene sets no PolicyLink; nothing to open");
+    return;
+  }
+  engine().links().open(PolicyLink);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/behaviour.hpp"
 #include "platform/core/ref.hpp"
 
@@ -20,9 +22,13 @@ class MainMenu : public platform::Behaviour {
   void CloseBtn();
   void clickYes();
   void clickNo();
+  /// The privacy panel's link: opens the full privacy policy (`PolicyLink`).
+  void clickPolicyLink();
 
   platform::Ref<platform::GameObject> Policy;
   platform::Ref<platform::GameObject> CloseBtns;
+  /// The web address of the full privacy policy, a setting of the scene.
+  std::string PolicyLink;
   /// True while the menu is idle and the back key may raise the exit dialog.
   bool check = false;
 

@@ -11,7 +11,8 @@ namespace game {
 inline constexpr std::string_view kConsentKey = "ConsentSet";
 
 /// Every key the game reads from or writes to the preference store: the lock
-/// keys of the levels, the consent key and the sound button's key. The store
+/// keys of the levels, the consent key, the sound button's key and the
+/// settings of the grown-ups' corner. The store
 /// reads only these.
 [[nodiscard]] std::vector<std::string> preference_keys();
 

@@ -17,9 +17,8 @@ class SoundToggle : public platform::Behaviour {
 
   /// The button's tap: turns the sound off when it is on, on when it is off.
   void clickSound();
-
- private:
-  /// Shows the picture of the current state on the button's sprite.
+  /// Shows the picture of the current state on the button's sprite (also
+  /// after the grown-ups' corner changed it).
   void show_state();
 };
 

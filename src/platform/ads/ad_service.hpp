@@ -103,6 +103,10 @@ class AdService {
   /// The banner on screen, if any, where the front end is to draw it (a real
   /// ad network draws its own and reports none).
   [[nodiscard]] virtual std::optional<AdBannerShown> banner_shown() const { return std::nullopt; }
+  /// The player tapped the full-screen ad covering the game, at a point of
+  /// the view given as fractions (x right, y down). A network that draws its
+  /// own screen hears its taps itself and ignores this.
+  virtual void tap_cover(float /*x*/, float /*y*/) {}
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ads/simulated_ad_service.hpp"
 
+#include "platform/ads/ad_card_layout.hpp"
 #include "platform/ads/ad_description.hpp"
 #include "platform/base/log.hpp"
 
@@ -281,8 +282,18 @@ void SimulatedAdService::click(AdHandle banner) {
   record("click " + name_of(banner));
   if (!visible(banner)) return;
   raise_event_at(clock_, banner, AdEvent::Opening);
-  raise_event_at(clock_, banner, AdEvent::LeftApplication);
+  raise_event_at(clock_, banner, AdEvent::LeftApplication, {.message = settings_.advertiser_link});
   raise_event_at(clock_, banner, AdEvent::Closed);
+}
+
+void SimulatedAdService::tap_cover(float x, float y) {
+  if (!covering_ || covering_->left_application || !kAdCardLink.contains(x, y)) return;
+  record("tap cover link " + name_of(covering_->ad));
+  covering_->left_application = true;
+  log_.info("Ad: " + label(covering_->kind, covering_->unit) + " leads to " +
+            settings_.advertiser_link);
+  raise_event_at(clock_, covering_->ad, AdEvent::LeftApplication,
+                 {.message = settings_.advertiser_link});
 }
 
 // --- clock and hand-over ------------------------------------------------------

@@ -45,8 +45,9 @@ class SimulatedAdService final : public AdService {
   /// Read at each request: a change applies to the requests that follow.
   SimulatedAdSettings& settings() { return settings_; }
   void set_reachability(NetworkReachability reachability) { reachability_ = reachability; }
-  /// The player taps a visible banner: it opens the advertiser's page
-  /// (Opening, LeftApplication) and the player comes back (Closed).
+  /// The player taps a visible banner: it leads to the advertiser's page
+  /// (Opening, then LeftApplication carrying the page's address) and the
+  /// player comes back (Closed).
   void click(AdHandle banner);
 
   /// Every call received, oldest first, as "<operation> <arguments>"; ads
@@ -88,6 +89,10 @@ class SimulatedAdService final : public AdService {
   void hand_over_events() override;
   [[nodiscard]] std::optional<AdCover> cover() const override;
   [[nodiscard]] std::optional<AdBannerShown> banner_shown() const override;
+  /// A tap on the card's "Learn more" raises LeftApplication with the
+  /// advertiser's page, once per showing; it reaches the game when the card
+  /// has gone (the game is paused under it). Elsewhere on the card: nothing.
+  void tap_cover(float x, float y) override;
 
  private:
   enum class Kind { Banner, Interstitial, Rewarded };
@@ -110,6 +115,7 @@ class SimulatedAdService final : public AdService {
     Kind kind;
     std::string unit;
     std::optional<double> until{};
+    bool left_application = false;
   };
   /// How the network answers one load: after how long, and with which failure.
   struct LoadAnswer {

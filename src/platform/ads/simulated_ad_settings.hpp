@@ -35,6 +35,10 @@ struct SimulatedAdSettings {
   /// or closes it early.
   bool rewarded_watched_to_end = true;
   AdReward reward{.type = "Reward", .amount = 1};
+  /// The advertiser's page a tapped ad leads to. The network does not open
+  /// it: its LeftApplication event carries it, for the app to open (behind
+  /// the app's own gate, in an app for children).
+  std::string advertiser_link = "https://ads.example/advertiser";
   /// Set: a flaky network. Drawn from a random source of this seed, each
   /// load fills, finds no fill, is slow, or is never answered (and times
   /// out); the initialisation is now and then slow; the network drops out

@@ -8,6 +8,7 @@
 #include "platform/input/input.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/physics/physics.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/time/game_time.hpp"
 #include "platform/tween/tweens.hpp"
@@ -52,6 +53,11 @@ void Engine::follow_ad_cover() {
 void Engine::give_input_to_ad() {
   for (const InputEvent& event : input_->begin_frame()) {
     if (input_observer_) input_observer_(event, *time_);
+    // A tap ends where the finger lifts; the ad hears it in view fractions.
+    if (event.kind == InputEvent::Kind::PointerUp) {
+      ads_->tap_cover(event.screen.x / static_cast<float>(camera_->screen_width()),
+                      event.screen.y / static_cast<float>(camera_->screen_height()));
+    }
   }
 }
 

@@ -92,7 +92,9 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, const Sessio
         [this](const InputEvent& e, const GameTime& t) { recorder_->record(e, t); });
   }
   if (options.autoplay && hooks.make_autoplayer) autoplayer_ = hooks.make_autoplayer();
-  engine_->focus().set_scanning(options.scan);
+  // The flag turns scanning on for this run; without it the game's own
+  // stored setting (applied at install) holds.
+  if (options.scan) engine_->focus().set_scanning(true);
   engine_->load_scene_now(options.scene);
   mark("engine and first scene");
   screenshot_due_ = !options.screenshot_file.empty();

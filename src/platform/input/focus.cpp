@@ -260,8 +260,8 @@ void Focus::carry(double dt, const Deliver& deliver) {
 bool Focus::scan_tick(double dt) {
   if (!scanning_) return false;
   scan_clock_ += dt;
-  if (scan_clock_ < kScanSeconds) return false;
-  scan_clock_ -= kScanSeconds;
+  if (scan_clock_ < scan_seconds_) return false;
+  scan_clock_ -= scan_seconds_;
   return true;
 }
 

@@ -28,12 +28,11 @@ class SceneTree;
 /// Every action reaches the game as pointer events, through `deliver`.
 ///
 /// Scanning (one switch, on Space): the focus moves forward by itself every
-/// `kScanSeconds`, and Space presses or picks up what it rests on. While an
-/// object is held the ring offers, in turn, the places its behaviours say it
-/// can go and last the place it was picked up from; Space puts it down at
-/// the one offered. An object that works while held (a cleaning tool) stays
-/// held at the place instead, and the ring rests there a full period: Space
-/// again lifts it to where it came from for one frame and brings it back, so
+/// `scan_seconds()` (`kScanSeconds` unless set), and Space presses or picks up what it rests on.
+/// While an object is held the ring offers, in turn, the places its behaviours say it can go and
+/// last the place it was picked up from; Space puts it down at the one offered. An object that
+/// works while held (a cleaning tool) stays held at the place instead, and the ring rests there a
+/// full period: Space again lifts it to where it came from for one frame and brings it back, so
 /// each press is one fresh arrival. Space on the place it came from puts it
 /// down.
 class Focus final : public FocusRing {
@@ -43,7 +42,7 @@ class Focus final : public FocusRing {
   Focus(SceneTree& tree, Camera& camera, PointerRouter& pointer, Input& input)
       : tree_(tree), camera_(camera), pointer_(pointer), input_(input) {}
 
-  /// How long the scanning focus rests on each target or place.
+  /// How long the scanning focus rests on each target or place, unless set.
   static constexpr double kScanSeconds = 1.5;
 
   /// Frame phase (input, after the queued events): acts on this frame's keys.
@@ -54,6 +53,9 @@ class Focus final : public FocusRing {
   /// Turns scanning on or off.
   void set_scanning(bool on);
   [[nodiscard]] bool scanning() const { return scanning_; }
+  /// How long the scanning focus rests on each target or place.
+  void set_scan_seconds(double seconds) { scan_seconds_ = seconds; }
+  [[nodiscard]] double scan_seconds() const { return scan_seconds_; }
 
   /// The focused object while a finger could use it (or while it is held), or null.
   [[nodiscard]] GameObject* focused() const;
@@ -106,6 +108,7 @@ class Focus final : public FocusRing {
   /// Lifted home last frame on the way back to this offered place (world).
   std::optional<Vec2> returning_to_;
   bool scanning_ = false;
+  double scan_seconds_ = kScanSeconds;
   double scan_clock_ = 0;
 };
 

@@ -117,6 +117,11 @@ TEST(Celebration, TheLastLevelEndsOnACardWithItsButtons) {
   const platform::Vec3 centre = card.position();
   for (const game::EndButton& button : play.data().end.buttons) {
     const platform::Vec3 at = game.object(button.name).position();
+    if (button.for_grown_ups) {
+      // Set apart from the child's buttons, so that it is not taken for an award.
+      EXPECT_GT(std::abs(at.x - centre.x), picture->size.x / 2) << button.name << " is on the card";
+      continue;
+    }
     EXPECT_LT(std::abs(at.x - centre.x), picture->size.x / 2) << button.name << " is off the card";
     EXPECT_LT(std::abs(at.y - centre.y), picture->size.y / 2) << button.name << " is off the card";
     EXPECT_GT(game.object(button.name).get<platform::Sprite>().sorting_order,

@@ -8,6 +8,7 @@
 #include "game/state/app_constants.hpp"
 #include "level_play.hpp"
 #include "platform/prefs/preference_store.hpp"
+#include "support/grown_up_gate_answers.hpp"
 
 namespace {
 
@@ -107,11 +108,26 @@ TEST(LevelEnd, LastLevelStoresNoKeyAndItsButtonsLeaveTheLevel) {
   }
 }
 
-TEST(LevelEnd, RateOpensTheStorePage) {
+// The store page of the last level's end is for grown-ups: its tap asks the
+// gate, and only the number asked for opens the page, once.
+TEST(LevelEnd, RateAsksTheGrownUpsGateBeforeTheStorePage) {
   LevelPlay play(10);
   complete(play, "Rate");
-  EXPECT_TRUE(
-      play.game().logged("https://play.google.com/store/apps/details?id=com.tidewell.game"));
+  test::GameHarness& game = play.game();
+  ASSERT_TRUE(test::gate_of(game)->is_open());
+  EXPECT_TRUE(test::opened_links(game).empty());
+  for (const auto& refuse :
+       {test::answer_gate_wrong, +[](test::EngineHarness& g) { g.tap("GateClose"); }}) {
+    refuse(game);
+    game.step();
+    EXPECT_TRUE(test::opened_links(game).empty());
+    game.tap("Rate");
+  }
+  test::answer_gate_right(game);
+  game.step();
+  EXPECT_EQ(
+      test::opened_links(game),
+      std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.tidewell.game"});
 }
 
 }  // namespace

@@ -156,9 +156,9 @@ bool LevelPlay::play_to_end() {
   const bool rest =
       level_ == 1 ? play_replacement() && play_refill() : play_refill() && play_replacement();
   if (!rest) return false;
-  // The end buttons come in rocking (level 10's respond from the start).
-  const std::string_view last_button = data().end.buttons.back().name;
-  return game_.run_until([&] { return has_behaviour(last_button, names::kRockEffect); },
+  // The child's end buttons come in rocking (level 10's respond from the start).
+  const std::string_view child_button = data().end.buttons.front().name;
+  return game_.run_until([&] { return has_behaviour(child_button, names::kRockEffect); },
                          kStageOpens);
 }
 

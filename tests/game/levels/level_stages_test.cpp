@@ -65,9 +65,9 @@ TEST_P(LevelStagesTest, StagesChainToCompletionAtTheCompletionScore) {
     ASSERT_TRUE(play.play_refill());
     ASSERT_TRUE(play.play_replacement());
   }
-  const std::string_view last_button = data.end.buttons.back().name;
+  const std::string_view child_button = data.end.buttons.front().name;
   ASSERT_TRUE(play.game().run_until(
-      [&] { return play.has_behaviour(last_button, names::kRockEffect); }, 3));
+      [&] { return play.has_behaviour(child_button, names::kRockEffect); }, 3));
   play.game().step();  // the monitor's completion check
   EXPECT_EQ(play.score(), data.monitor.completion_score);
   EXPECT_FALSE(play.controller().mb);

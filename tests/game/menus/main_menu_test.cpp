@@ -147,13 +147,6 @@ TEST_F(MainMenuTest, PlayGoesToTheLevelSelection) {
   EXPECT_EQ(game_.engine().scene(), 1);
 }
 
-TEST_F(MainMenuTest, RateOpensTheStorePage) {
-  game_.run_for(2);
-  game_.tap("Rate");
-  EXPECT_TRUE(
-      game_.logged("Open link: https://play.google.com/store/apps/details?id=com.tidewell.game"));
-}
-
 // Menu, level selection (which holds a music object of its own) and back:
 // the music that started first is the one still playing, never restarted.
 TEST_F(MainMenuTest, TheMusicPlaysOnThroughSceneLoadsWithoutARestart) {

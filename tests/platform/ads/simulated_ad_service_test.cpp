@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/log.hpp"
+#include "platform/ads/ad_card_layout.hpp"
 
 namespace platform {
 namespace {
@@ -166,6 +167,26 @@ TEST_F(SimulatedAdServiceTest, InterstitialCoversTheScreenFromTheNextFrameForIts
   EXPECT_TRUE(log_.contains("Ad: interstitial unit/1 closed"));
 }
 
+// The card's "Learn more" leads out once per showing, carrying the
+// advertiser's page; the rest of the card and a card no longer up do nothing.
+TEST_F(SimulatedAdServiceTest, LearnMoreOnTheCardLeadsToTheAdvertiserOnce) {
+  const AdHandle ad = loaded(ads_.create_interstitial(kUnit));
+  const ViewRect& link = kAdCardLink;
+  const float link_x = link.left + link.width / 2;
+  const float link_y = link.top + link.height / 2;
+  ads_.tap_cover(link_x, link_y);  // nothing covers the screen yet
+  ads_.show(ad);
+  frame();
+  ads_.tap_cover(kAdCard.left + kAdCard.width / 2, kAdCard.top + 0.01f);
+  ads_.tap_cover(link_x, link_y);
+  ads_.tap_cover(link_x, link_y);
+  run_for(ads_.settings().show_seconds);
+  EXPECT_EQ(journal_, (Journal{"opening", "left: https://ads.example/advertiser", "closed"}));
+  ads_.tap_cover(link_x, link_y);
+  frame();
+  EXPECT_EQ(journal_.size(), 3u);
+}
+
 TEST_F(SimulatedAdServiceTest, ShowIsRefusedBeforeTheLoadAndWhileAnotherAdCovers) {
   const AdHandle unloaded = ads_.create_interstitial(kUnit);
   listen(unloaded);
@@ -253,7 +274,7 @@ TEST_F(SimulatedAdServiceTest, BannerIsVisibleOnceLoadedAndHideAndShowOnlyChange
 
   ads_.click(banner);
   frame();
-  EXPECT_EQ(journal_, (Journal{"opening", "left", "closed"}));
+  EXPECT_EQ(journal_, (Journal{"opening", "left: https://ads.example/advertiser", "closed"}));
 }
 
 TEST_F(SimulatedAdServiceTest, BannerHiddenBeforeItLoadsStaysHidden) {

@@ -1,5 +1,6 @@
 // Driving the game in a page as a player does: by touch, reading the state
 // through window.poolCleanup.
+import { readFileSync } from "node:fs";
 import { setTimeout as sleep } from "node:timers/promises";
 
 /// The page's size in the tests: the game's 16:9 at one pixel per pixel, so a
@@ -112,4 +113,22 @@ export async function tapAt(page, x, y) {
 /// Whether the page shows the element (not hidden, with a size).
 export function shown(page, selector) {
   return page.$eval(selector, (e) => !e.hidden && e.getBoundingClientRect().width > 0);
+}
+
+/// The grown-ups' gate as a grown-up answers it: reads its question and taps
+/// the number it names (the words are the gate's own, from its prefab).
+export async function answerGate(page) {
+  const prefab = JSON.parse(
+    readFileSync(new URL("../../../content/prefabs/grown_up_gate.json", import.meta.url), "utf8"),
+  );
+  const { Instruction, NumberWords, FirstNumber } = prefab.behaviours[0].fields;
+  const state = await dump(page);
+  const question = object(state, "GateQuestion").text;
+  const k = NumberWords.findIndex((word) => Instruction.replace("{number}", word) === question);
+  if (k < 0) throw new Error(`the gate asks for no number it knows: ${question}`);
+  const number = String(FirstNumber + k);
+  for (let b = 1; b <= 4; b += 1) {
+    if (object(state, `GateAnswer${b}Text`).text === number) return tap(page, `GateAnswer${b}`);
+  }
+  throw new Error(`no button shows ${number}`);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ads/ad_card_layout.hpp"
 #include "platform/render/draw_list.hpp"
 #include "platform/render/sdl/rounded_fill.hpp"
 #include "platform/render/sdl/text_cache.hpp"
@@ -23,11 +24,11 @@ constexpr Color kTrack{0.93f, 0.87f, 0.74f, 1};
 constexpr Color kTimeLeft{0.49f, 0.79f, 0.35f, 1};
 constexpr std::uint32_t kInk = 0x3d2f36;
 
-// The card's share of the view, its border and sky band as shares of its
-// height, and its rows: where each sits (share of the card's height, from the
-// top) and how tall its letters are (share of the card's height).
-constexpr float kCardWidthShare = 0.56f;
-constexpr float kCardHeightShare = 0.6f;
+constexpr Color kLink{1, 1, 1, 1};
+// The card's border and sky band as shares of its height, and its rows: where
+// each sits (share of the card's height, from the top) and how tall its
+// letters are (share of the card's height). The card itself and its link lie
+// where ad_card_layout.hpp puts them, where taps are tested.
 constexpr float kBorderShare = 0.025f;
 constexpr float kSkyShare = 0.22f;
 constexpr float kBadgeRow = 0.11f;
@@ -43,6 +44,7 @@ constexpr float kBarWidthShare = 0.7f;  ///< of the card's width
 /// The badge is this much wider and taller than its word.
 constexpr float kBadgePadX = 1.8f;
 constexpr float kBadgePadY = 1.2f;
+constexpr float kLinkText = 0.45f;  ///< of the link's height
 
 /// A smart banner on a phone held sideways: 50 dp of a screen about 411 dp high.
 constexpr float kBannerHeightShare = 50.0f / 411.0f;
@@ -98,10 +100,12 @@ void draw_ad_cover(SDL_Renderer* renderer, TextCache& texts, const AdCover& cove
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, kDimAlpha);
   SDL_RenderFillRect(renderer, nullptr);
 
-  const auto w = static_cast<float>(view.w) * kCardWidthShare;
-  const auto h = static_cast<float>(view.h) * kCardHeightShare;
-  const float left = (static_cast<float>(view.w) - w) / 2;
-  const float top = (static_cast<float>(view.h) - h) / 2;
+  const auto view_w = static_cast<float>(view.w);
+  const auto view_h = static_cast<float>(view.h);
+  const float w = view_w * kAdCard.width;
+  const float h = view_h * kAdCard.height;
+  const float left = view_w * kAdCard.left;
+  const float top = view_h * kAdCard.top;
   const int border = std::max(1, static_cast<int>(std::lround(h * kBorderShare)));
   const SDL_Rect card{static_cast<int>(left), static_cast<int>(top), static_cast<int>(w),
                       static_cast<int>(h)};
@@ -123,6 +127,12 @@ void draw_ad_cover(SDL_Renderer* renderer, TextCache& texts, const AdCover& cove
   pill(renderer, centre, top + h * kBarRow, w * kBarWidthShare, h * kBarHeight, kTrack);
   pill(renderer, centre, top + h * kBarRow, w * kBarWidthShare, h * kBarHeight, kTimeLeft,
        std::clamp(left_share, 0.0f, 1.0f));
+  // The card's way out, as ads have one: the advertiser's page.
+  const float link_h = view_h * kAdCardLink.height;
+  pill(renderer, view_w * (kAdCardLink.left + kAdCardLink.width / 2),
+       view_h * kAdCardLink.top + link_h / 2, view_w * kAdCardLink.width, link_h, kLink);
+  text(renderer, texts, "Learn more", view_w * (kAdCardLink.left + kAdCardLink.width / 2),
+       view_h * kAdCardLink.top + link_h / 2, link_h * kLinkText);
 }
 
 void draw_ad_banner(SDL_Renderer* renderer, TextCache& texts, const AdBannerShown& banner) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/ads/ad_card_layout.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "platform/base/log.hpp"
 #include "platform/core/scene_tree.hpp"
