@@ -23,7 +23,7 @@ struct Place {
   float x;
   float y;
 };
-constexpr Place kCornerButton{-5.75f, 3.0f};
+constexpr Place kCornerButton{-5.75f, 2.15f};
 constexpr Place kGateAnswers[] = {{-2.55f, -0.8f}, {-0.85f, -0.8f}, {0.85f, -0.8f}, {2.55f, -0.8f}};
 constexpr Place kScanButton{0.2f, 0.3f};
 constexpr Place kClockButton{1.55f, -1.0f};
