@@ -9,9 +9,9 @@
 #include "game/state/store_link.hpp"
 #include "platform/ads/ad_service.hpp"
 #include "platform/base/log.hpp"
+#include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_reader.hpp"
-#include "platform/core/object.hpp"
 #include "platform/services/link_opener.hpp"
 
 namespace game {

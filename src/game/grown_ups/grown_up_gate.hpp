@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/behaviour.hpp"
 #include "platform/base/ids.hpp"
+#include "platform/core/behaviour.hpp"
 
 namespace platform {
 class Engine;

@@ -1,10 +1,10 @@
 #include "game/grown_ups/grown_ups_only.hpp"
 
 #include "game/grown_ups/grown_up_gate.hpp"
-#include "platform/engine/field_reader.hpp"
-#include "platform/engine/engine.hpp"
 #include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/field_reader.hpp"
 
 namespace game {
 

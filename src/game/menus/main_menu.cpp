@@ -7,8 +7,6 @@
 #include "game/state/scene_access.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "game/state/store_link.hpp"
-#include "platform/engine/field_reader.hpp"
-#include "platform/engine/engine.hpp"
 #include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/log.hpp"
 #include "platform/ads/ad_card_layout.hpp"
+#include "platform/base/log.hpp"
 
 namespace platform {
 namespace {
