@@ -46,6 +46,23 @@ describe("the page", () => {
       }
     }));
 
+  // A step of 1/fps s each browser frame: outside the rates browsers draw at,
+  // game time would race ahead of the clock (?fps=1: a minute each second) or crawl.
+  for (const fps of [1, 1000]) {
+    it(`refuses ?fps=${fps}, which would run game time out of step with the clock`, () =>
+      withGamePage(async (game, site) => {
+        await openGame(game.page, site.url + `?fps=${fps}`);
+        const started = Date.now();
+        await sleep(1000);
+        const gameSeconds = (await dump(game.page)).time;
+        const wallSeconds = (Date.now() - started) / 1000;
+        assert.ok(gameSeconds > wallSeconds / 2 && gameSeconds < wallSeconds * 2 + 1,
+                  `${gameSeconds} s of game time in ${wallSeconds} s`);
+        assert.equal(game.errors.length, 1, game.errors.join("\n"));
+        assert.match(game.errors[0], new RegExp(`\\?fps=${fps}: .*; the default stays`));
+      }));
+  }
+
   /// The ways a player asks the main menu for its exit dialog.
   const BACK_KEYS = [
     { way: "the browser's back button", press: (page) => page.goBack() },
