@@ -246,6 +246,43 @@ describe("the page", () => {
       retry: false,
     },
     {
+      what: "an exception while the program starts",
+      prepare: (page) =>
+        page.evaluateOnNewDocument(() => {
+          HTMLCanvasElement.prototype.getContext = () => {
+            throw new Error("no drawing here");
+          };
+        }),
+      sentence: "The game could not start.",
+      retry: true,
+      reason: "no drawing here",
+    },
+    {
+      what: "a file that is not the one its list names",
+      prepare: async (page) => {
+        await page.setRequestInterception(true);
+        page.on("request", (request) =>
+          request.url().includes(".wasm")
+            ? request.respond({ contentType: "application/wasm", body: Buffer.from("\0asm another build") })
+            : request.continue(),
+        );
+      },
+      sentence: "The game could not be loaded. Check the connection and try again.",
+      retry: true,
+      reason: "pool-cleanup.wasm",
+    },
+    {
+      what: "a file that never arrives",
+      prepare: async (page) => {
+        await page.evaluateOnNewDocument(() => (window.poolCleanupStallSeconds = 2));
+        await page.setRequestInterception(true);
+        page.on("request", (request) => (request.url().includes(".data") ? null : request.continue()));
+      },
+      sentence: "The game could not be loaded. Check the connection and try again.",
+      retry: true,
+      reason: "no progress for 2 s",
+    },
+    {
       what: "a file that fails to load",
       prepare: async (page) => {
         await page.setRequestInterception(true);
@@ -267,6 +304,9 @@ describe("the page", () => {
         assert.equal(await shown(page, "#failure"), true);
         assert.equal(await page.$eval("#failure-text", (e) => e.textContent), failure.sentence);
         assert.equal(await shown(page, "#retry"), failure.retry);
+        if (failure.reason) {
+          assert.ok(game.errors.some((line) => line.includes(failure.reason)), game.errors.join("\n"));
+        }
       }));
   }
 });

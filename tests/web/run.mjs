@@ -32,4 +32,6 @@ await import("./play_by_touch.mjs");
 await import("./same_as_native.mjs");
 await import("./page_behaviour.mjs");
 await import("./offline.mjs");
+await import("./updates.mjs");
+await import("./delivery.mjs");
 await import("./performance.mjs");

@@ -23,10 +23,21 @@ export async function newGamePage(browser, { touch = true } = {}) {
   return { context, page, errors, close: () => context.close() };
 }
 
+/// How often a page may load itself again on its way to the first frame (to
+/// take a new version of its offline copy).
+const MOST_RELOADS = 2;
+
 /// Opens the page and waits for the game's first frame.
 export async function openGame(page, url) {
   await page.goto(url);
-  await page.evaluate(() => window.poolCleanup.ready);
+  for (let reloads = 0; ; reloads++) {
+    try {
+      return await page.evaluate(() => window.poolCleanup.ready);
+    } catch (error) {
+      if (reloads >= MOST_RELOADS || !/context was destroyed|navigat/i.test(error.message)) throw error;
+      await page.waitForFunction(() => window.poolCleanup);
+    }
+  }
 }
 
 export async function dump(page) {
