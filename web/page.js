@@ -34,6 +34,13 @@
   // Nobody may wait for it; a page that does still sees the failure.
   ready.catch(() => {});
 
+  /// Every error line the game and the page have written to the console.
+  const errorLines = [];
+  function reportError(line) {
+    errorLines.push(line);
+    console.error(line);
+  }
+
   const text = (pointer) => Module.UTF8ToString(pointer);
   /// Calls `exported` with a copy of `argument` in the program's memory.
   function withText(argument, exported) {
@@ -69,6 +76,8 @@
       }
     },
     /// {x, y}: where the named object is, in pixels of the game's view; null when not found.
+    /// The error lines the game and the page have written to the console so far.
+    errors: () => errorLines.slice(),
     viewPosition: (name) => (running ? JSON.parse(withText(name, Module._pool_cleanup_view_position)) : null),
   };
 
@@ -252,7 +261,7 @@
     starting = false;
     clearTimeout(stallTimer);
     downloads.abort();
-    console.error("Pool Cleanup: the game could not start:", (error && error.message) || String(error));
+    reportError("Pool Cleanup: the game could not start: " + ((error && error.message) || String(error)));
     fail(sentence, true);
   }
   window.addEventListener("error", (event) => startFailed(event.error || new Error(event.message), START_FAILED));
@@ -359,7 +368,7 @@
       monitorRunDependencies: progressed,
       onRuntimeInitialized: progressed,
       print: (line) => echoInfo && console.log(line),
-      printErr: (line) => console.error(line),
+      printErr: reportError,
       onAbort: (reason) => {
         if (starting) startFailed(new Error(`the program stopped: ${reason}`), START_FAILED);
         else fail("The game stopped.", true);

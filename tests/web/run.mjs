@@ -34,4 +34,5 @@ await import("./page_behaviour.mjs");
 await import("./offline.mjs");
 await import("./updates.mjs");
 await import("./delivery.mjs");
+await import("./engines.mjs");
 await import("./performance.mjs");

@@ -27,12 +27,20 @@ export async function newGamePage(browser, { touch = true } = {}) {
 /// take a new version of its offline copy).
 const MOST_RELOADS = 2;
 
-/// Opens the page and waits for the game's first frame.
+/// The longest a page may take to its first frame in a test; a page that
+/// shows its loading screen for ever fails then.
+const FIRST_FRAME_TIMEOUT_MS = 30000;
+
+/// Opens the page and waits for the game's first frame; its time in ms.
 export async function openGame(page, url) {
   await page.goto(url);
+  const tooLate = sleep(FIRST_FRAME_TIMEOUT_MS).then(() => {
+    throw new Error(`no first frame within ${FIRST_FRAME_TIMEOUT_MS / 1000} s of opening ${url}`);
+  });
+  tooLate.catch(() => {});
   for (let reloads = 0; ; reloads++) {
     try {
-      return await page.evaluate(() => window.poolCleanup.ready);
+      return await Promise.race([page.evaluate(() => window.poolCleanup.ready), tooLate]);
     } catch (error) {
       if (reloads >= MOST_RELOADS || !/context was destroyed|navigat/i.test(error.message)) throw error;
       await page.waitForFunction(() => window.poolCleanup);
