@@ -32,10 +32,10 @@ const MOST_RELOADS = 2;
 const FIRST_FRAME_TIMEOUT_MS = 30000;
 
 /// Opens the page and waits for the game's first frame; its time in ms.
-export async function openGame(page, url) {
+export async function openGame(page, url, { timeoutMs = FIRST_FRAME_TIMEOUT_MS } = {}) {
   await page.goto(url);
-  const tooLate = sleep(FIRST_FRAME_TIMEOUT_MS).then(() => {
-    throw new Error(`no first frame within ${FIRST_FRAME_TIMEOUT_MS / 1000} s of opening ${url}`);
+  const tooLate = sleep(timeoutMs).then(() => {
+    throw new Error(`no first frame within ${timeoutMs / 1000} s of opening ${url}`);
   });
   tooLate.catch(() => {});
   for (let reloads = 0; ; reloads++) {
