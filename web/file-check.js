@@ -21,12 +21,13 @@ const poolFileCheck = (() => {
       return packed ? response.body.pipeThrough(new DecompressionStream("gzip")) : response.body;
     },
     /// Throws, naming the file, when `bytes` are not what `entry` ({bytes, hash}) names.
-    /// Without WebCrypto (a page on a plain http:// network address) only the size is checked.
-    async check(name, entry, bytes) {
+    /// The hash is left out when not `withHash` (a copy checked as it was kept), and
+    /// without WebCrypto (a page on a plain http:// network address).
+    async check(name, entry, bytes, withHash = true) {
       if (bytes.byteLength !== entry.bytes) {
         throw new Error(`${name}: ${bytes.byteLength} bytes, where its version has ${entry.bytes}`);
       }
-      if (!self.crypto || !crypto.subtle) return;
+      if (!withHash || !self.crypto || !crypto.subtle) return;
       const hash = await sha256(bytes);
       if (hash !== entry.hash) throw new Error(`${name}: its content is not its version's (SHA-256 ${hash})`);
     },

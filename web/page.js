@@ -227,8 +227,13 @@
     if (!offlineCopy || !offlineCopy.controller) return false;
     const registration = await offlineCopy.getRegistration();
     if (!registration || !registration.waiting) return false;
-    const changed = new Promise((resolve) => offlineCopy.addEventListener("controllerchange", resolve));
-    registration.waiting.postMessage("take-over");
+    const waiting = registration.waiting;
+    // Active from "activating" on: the reload waits in the new version's hands.
+    const changed = new Promise((resolve) => {
+      offlineCopy.addEventListener("controllerchange", resolve);
+      waiting.addEventListener("statechange", () => waiting.state.startsWith("activat") && resolve());
+    });
+    waiting.postMessage("take-over");
     const tookOver = await Promise.race([changed.then(() => true), wait(VERSION_CHANGE_MS).then(() => false)]);
     if (tookOver) location.reload();
     return tookOver;
@@ -237,8 +242,11 @@
   // --- Loading -----------------------------------------------------------------------------
 
   const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-  /// How long the new version of the offline copy may take to take over before this page starts the old one.
-  const VERSION_CHANGE_MS = 3000;
+  /// How long the new version of the offline copy may take to take over
+  /// before this page starts the old one: it takes a few ms, unless the
+  /// browser holds it back (it then takes over once no page of the old
+  /// version is open, at a later visit).
+  const VERSION_CHANGE_MS = 1000;
   /// With no progress this long (no byte, no step of the start), the start has failed.
   const stallMs = (window.poolCleanupStallSeconds || 20) * 1000;
   const downloads = new AbortController();
@@ -253,6 +261,8 @@
     }
   }
 
+  /// Marks the responses the offline copy gives from what it kept (service-worker.js).
+  const KEPT_HEADER = "X-Pool-Cleanup-Kept";
   const LOAD_FAILED = "The game could not be loaded. Check the connection and try again.";
   const START_FAILED = "The game could not start.";
   /// Any failure before the first frame: the picture with "try again", the reason on the console.
@@ -311,7 +321,10 @@
     }
     if (!response.ok) throw new Error(`${name}: ${response.status}`);
     const bytes = await readCounting(poolFileCheck.body(response, unpack), onBytes);
-    await poolFileCheck.check(name, entry, bytes);
+    // The offline copy checked its files as it kept them; a file it did not
+    // have comes from the host and is checked whole.
+    const kept = response.headers.get(KEPT_HEADER) !== null;
+    await poolFileCheck.check(name, entry, bytes, !kept);
     return bytes;
   }
 

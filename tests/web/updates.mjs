@@ -42,7 +42,13 @@ describe("updates", () => {
     const next = layOutVersion(siteDir, join(files.folder, "next"), "2");
     const site = await serveSite(live);
     const game = await newGamePage(await sharedBrowser());
-    const visit = async () => {
+    /// A visit: the page opened again, in the tab of the visit before, or in a new one.
+    const visit = async ({ newTab = false } = {}) => {
+      if (newTab) {
+        await game.page.close();
+        game.page = await game.context.newPage();
+        game.page.on("console", (message) => message.type() === "error" && game.errors.push(message.text()));
+      }
       await openGame(game.page, site.url);
       return runningVersion(game.page);
     };
@@ -62,7 +68,11 @@ describe("updates", () => {
       assert.deepEqual(await visit(), { version: old, wasmMatches: true });
       await waitUntil("the new version, complete", () => tryUpdate(game.page));
 
-      assert.deepEqual(await visit(), { version: next.version, wasmMatches: true }, "the visit after has it");
+      // A new tab: the page of the visit before has gone. (In the same tab the
+      // page asks the new version to take over before it starts, which the
+      // browser may hold back until the old page is gone.)
+      const after = await visit({ newTab: true });
+      assert.deepEqual(after, { version: next.version, wasmMatches: true }, `the visit after has it: ${JSON.stringify(after)} (old ${old})`);
       const kept = await game.page.evaluate(() => caches.keys());
       assert.deepEqual(kept, [`pool-cleanup-${next.version}`], "the old version has gone");
       assert.deepEqual(game.errors, []);

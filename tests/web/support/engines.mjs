@@ -4,30 +4,18 @@
 //   run(expression)  the value of an (awaited) expression in the page,
 //   tapAt(x, y)      a press and release of the pointer at a point of the page,
 //   close()          ends the session.
-import { execFileSync } from "node:child_process";
 import { setTimeout as sleep } from "node:timers/promises";
 import puppeteer from "puppeteer-core";
 
+import { findOnPath } from "./browser.mjs";
 import { VIEW } from "./game.mjs";
 import { startWebKit } from "./webdriver.mjs";
 
 /// How long the pointer rests in a tap.
 const TAP_MS = 80;
 
-function onPath(names, variable) {
-  if (process.env[variable]) return process.env[variable];
-  for (const name of names) {
-    try {
-      return execFileSync("sh", ["-c", 'command -v "$0"', name], { encoding: "utf8" }).trim();
-    } catch {
-      // not this one
-    }
-  }
-  return null;
-}
-
 /// Debian's Firefox ESR: $POOL_FIREFOX, else firefox-esr or firefox on PATH.
-export const findFirefox = () => onPath(["firefox-esr", "firefox"], "POOL_FIREFOX");
+export const findFirefox = () => findOnPath(["firefox-esr", "firefox"], "POOL_FIREFOX");
 
 async function inPuppeteer(browser) {
   const context = await browser.createBrowserContext();
