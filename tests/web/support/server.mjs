@@ -35,8 +35,8 @@ function chooseCopy(file, acceptEncoding) {
 /// A static server of `root`; `bytesSent` counts the bodies sent so far.
 /// `how` changes what it does: "as-is" sends no encoding, as many hosts do;
 /// "silent" takes every request and never answers, as a network that has
-/// gone bad; `hold(path)` may return a promise to wait for before answering.
-export async function serveSite(root, { how = "compressed", hold = () => null } = {}) {
+/// gone bad (it may be changed while serving).
+export async function serveSite(root, { how = "compressed" } = {}) {
   const site = {
     bytesSent: 0,
     requests: [],
@@ -49,11 +49,10 @@ export async function serveSite(root, { how = "compressed", hold = () => null } 
         server.closeAllConnections();
       }),
   };
-  const server = createServer(async (request, response) => {
+  const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
     site.requests.push(path);
     if (site.how === "silent") return;
-    await hold(path);
     const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
     if (!file.startsWith(normalize(root) + sep) || !existsSync(file) || !statSync(file).isFile()) {
       response.writeHead(404).end();
