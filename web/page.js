@@ -34,6 +34,13 @@
   // Nobody may wait for it; a page that does still sees the failure.
   ready.catch(() => {});
 
+  /// Every error line the game and the page have written to the console.
+  const errorLines = [];
+  function reportError(line) {
+    errorLines.push(line);
+    console.error(line);
+  }
+
   const text = (pointer) => Module.UTF8ToString(pointer);
   /// Calls `exported` with a copy of `argument` in the program's memory.
   function withText(argument, exported) {
@@ -69,12 +76,16 @@
       }
     },
     /// {x, y}: where the named object is, in pixels of the game's view; null when not found.
+    /// The error lines the game and the page have written to the console so far.
+    errors: () => errorLines.slice(),
     viewPosition: (name) => (running ? JSON.parse(withText(name, Module._pool_cleanup_view_position)) : null),
   };
 
   // --- Failures ------------------------------------------------------------------------
 
+  let failed = false;
   function fail(sentence, canRetry) {
+    failed = true;
     running = false;
     element("failure-text").textContent = sentence;
     element("retry").hidden = !canRetry;
@@ -151,6 +162,8 @@
   const touchScreen = window.matchMedia("(any-pointer: coarse)");
   let firstFrameDrawn = false;
   function waitingForLandscape() {
+    // A game that started after its page gave up holds still under the failure picture.
+    if (failed) return true;
     const waiting = upright.matches && touchScreen.matches;
     show(waiting ? "turn" : firstFrameDrawn ? null : "loading");
     return waiting;
@@ -168,8 +181,11 @@
     openLink,
     gameStarted() {
       running = true;
+      progressed();
     },
     firstFrameDrawn() {
+      if (!starting) return;
+      startSucceeded();
       firstFrameDrawn = true;
       show(null);
       settleReady(performance.now());
@@ -183,7 +199,8 @@
       if (history.state && history.state.guard === HISTORY_GUARD) history.back();
     },
     showFailure() {
-      fail("The game could not start.", true);
+      if (starting) startFailed(new Error("see the lines above"), START_FAILED);
+      else fail(START_FAILED, true);
     },
     showStorageNotice(shown) {
       element("storage-notice").hidden = !shown;
@@ -193,15 +210,80 @@
 
   // --- Offline -----------------------------------------------------------------------------
 
+  const offlineCopy = "serviceWorker" in navigator && window.isSecureContext ? navigator.serviceWorker : null;
+
+  /// Registers the offline copy, or asks for its newest version: in the
+  /// background, after the first frame, so that it never holds the start up.
   function keepForOffline() {
-    if ("serviceWorker" in navigator && window.isSecureContext) {
-      navigator.serviceWorker.register("service-worker.js").catch((error) => {
-        console.warn("Pool Cleanup: offline play is not available:", error.message);
-      });
-    }
+    if (!offlineCopy) return;
+    offlineCopy
+      .register("service-worker.js")
+      .then((registration) => registration.update())
+      .catch((error) => console.warn("Pool Cleanup: offline play is not available:", error.message));
+  }
+
+  /// A version of the offline copy that a visit before this one completed
+  /// waits until no page of the version that served this one runs. This page's
+  /// game has not started: the moment to change, by a reload from the new one.
+  /// True when the page reloads.
+  async function changeToWaitingVersion() {
+    if (!offlineCopy || !offlineCopy.controller) return false;
+    const registration = await offlineCopy.getRegistration();
+    if (!registration || !registration.waiting) return false;
+    const waiting = registration.waiting;
+    // Active from "activating" on: the reload waits in the new version's hands.
+    const changed = new Promise((resolve) => {
+      offlineCopy.addEventListener("controllerchange", resolve);
+      waiting.addEventListener("statechange", () => waiting.state.startsWith("activat") && resolve());
+    });
+    waiting.postMessage("take-over");
+    const tookOver = await Promise.race([changed.then(() => true), wait(VERSION_CHANGE_MS).then(() => false)]);
+    if (tookOver) location.reload();
+    return tookOver;
   }
 
   // --- Loading -----------------------------------------------------------------------------
+
+  const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  /// How long the new version of the offline copy may take to take over
+  /// before this page starts the old one: it takes a few ms, unless the
+  /// browser holds it back (it then takes over once no page of the old
+  /// version is open, at a later visit).
+  const VERSION_CHANGE_MS = 1000;
+  /// With no progress this long (no byte, no step of the start), the start has failed.
+  const stallMs = (window.poolCleanupStallSeconds || 20) * 1000;
+  const downloads = new AbortController();
+  let stallTimer;
+  let starting = true;
+
+  /// Gives the start another stretch of `stallMs` before it counts as failed.
+  function progressed() {
+    clearTimeout(stallTimer);
+    if (starting) {
+      stallTimer = setTimeout(() => startFailed(new Error(`no progress for ${stallMs / 1000} s`), LOAD_FAILED), stallMs);
+    }
+  }
+
+  /// Marks the responses the offline copy gives from what it kept (service-worker.js).
+  const KEPT_HEADER = "X-Pool-Cleanup-Kept";
+  const LOAD_FAILED = "The game could not be loaded. Check the connection and try again.";
+  const START_FAILED = "The game could not start.";
+  /// Any failure before the first frame: the picture with "try again", the reason on the console.
+  function startFailed(error, sentence) {
+    if (!starting) return;
+    starting = false;
+    clearTimeout(stallTimer);
+    downloads.abort();
+    reportError("Pool Cleanup: the game could not start: " + ((error && error.message) || String(error)));
+    fail(sentence, true);
+  }
+  window.addEventListener("error", (event) => startFailed(event.error || new Error(event.message), START_FAILED));
+  window.addEventListener("unhandledrejection", (event) => startFailed(event.reason, START_FAILED));
+
+  function startSucceeded() {
+    starting = false;
+    clearTimeout(stallTimer);
+  }
 
   function showProgress(fraction) {
     const percent = Math.round(Math.min(Math.max(fraction, 0), 1) * 100);
@@ -209,16 +291,9 @@
     element("progress").setAttribute("aria-valuenow", String(percent));
   }
 
-  /// The file's bytes, counting them as they arrive.
-  async function download(url, onBytes) {
-    const response = await fetch(url);
-    if (!response.ok) throw new Error(url + ": " + response.status);
-    if (!response.body || !response.body.getReader) {
-      const whole = await response.arrayBuffer();
-      onBytes(whole.byteLength);
-      return new Uint8Array(whole);
-    }
-    const reader = response.body.getReader();
+  /// A response's bytes, counting them as they arrive.
+  async function readCounting(body, onBytes) {
+    const reader = body.getReader();
     const chunks = [];
     let length = 0;
     for (;;) {
@@ -237,47 +312,83 @@
     return bytes;
   }
 
+  /// The file's bytes as its version has them. `unpack`: from its .gz copy,
+  /// unpacked here, where the host sends files as they are.
+  async function download(name, entry, unpack, onBytes) {
+    const address = (suffix) => `${name}${suffix}?v=${entry.hash}`;
+    const options = { signal: downloads.signal };
+    let response = unpack ? await fetch(address(".gz"), options) : null;
+    if (!response || !response.ok) {
+      unpack = false;
+      response = await fetch(address(""), options);
+    }
+    if (!response.ok) throw new Error(`${name}: ${response.status}`);
+    const bytes = await readCounting(poolFileCheck.body(response, unpack), onBytes);
+    // The offline copy checked its files as it kept them; a file it did not
+    // have comes from the host and is checked whole.
+    const kept = response.headers.get(KEPT_HEADER) !== null;
+    await poolFileCheck.check(name, entry, bytes, !kept);
+    return bytes;
+  }
+
   /// The program's three files, with a progress bar over their bytes.
   async function downloadProgram() {
-    const listing = await fetch("files.json", { cache: "no-cache" });
+    const listing = await fetch("files.json", { cache: "no-cache", signal: downloads.signal });
     if (!listing.ok) throw new Error("files.json: " + listing.status);
+    progressed();
     const files = (await listing.json()).files;
-    // Each file by its content's hash: a new build is a new address, which the
-    // offline copy (service-worker.js) keeps beside the page.
     const names = [PROGRAM + ".js", PROGRAM + ".wasm", PROGRAM + ".data"];
     for (const name of names) {
       if (!files[name]) throw new Error("files.json does not list " + name);
     }
+    // A host that compresses nothing: the listing came as it is. The offline
+    // copy keeps the files themselves.
+    const unpack =
+      !(offlineCopy && offlineCopy.controller) &&
+      typeof DecompressionStream === "function" &&
+      !listing.headers.get("Content-Encoding");
     const total = names.reduce((sum, name) => sum + files[name].bytes, 0);
     let received = 0;
-    const count = (bytes) => showProgress((received += bytes) / total);
-    return Promise.all(names.map((name) => download(name + "?v=" + files[name].hash, count)));
+    const count = (bytes) => {
+      progressed();
+      showProgress((received += bytes) / total);
+    };
+    return Promise.all(names.map((name) => download(name, files[name], unpack, count)));
   }
 
   async function load() {
     if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+      starting = false;
       fail("This browser cannot run the game.", false);
       return;
     }
     show("loading");
+    progressed();
     let script;
     let wasm;
     let data;
     try {
+      if (await changeToWaitingVersion().catch(() => false)) return;
       [script, wasm, data] = await downloadProgram();
     } catch (error) {
-      console.error("Pool Cleanup:", error.message);
-      fail("The game could not be loaded. Check the connection and try again.", true);
+      startFailed(error, LOAD_FAILED);
       return;
     }
+    if (!starting) return;
+    progressed();
     window.Module = {
       canvas,
       poolPage,
       wasmBinary: wasm,
       getPreloadedPackage: () => data.buffer,
+      monitorRunDependencies: progressed,
+      onRuntimeInitialized: progressed,
       print: (line) => echoInfo && console.log(line),
-      printErr: (line) => console.error(line),
-      onAbort: () => fail("The game stopped.", true),
+      printErr: reportError,
+      onAbort: (reason) => {
+        if (starting) startFailed(new Error(`the program stopped: ${reason}`), START_FAILED);
+        else fail("The game stopped.", true);
+      },
     };
     const program = document.createElement("script");
     program.textContent = new TextDecoder().decode(script);

@@ -40,8 +40,11 @@ set(POOL_LEFT_OUT_SOURCES
     "src/platform/(prefs/sqlite/|frontend/headless_runner\\.cpp|frontend/sdl/desktop_runner\\.cpp)|src/app/main\\.cpp")
 # The game catches exceptions (malformed content, a bad query parameter):
 # emscripten leaves catching out unless asked, and a throw would abort.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# WebAssembly's own exceptions, not emscripten's JavaScript ones: those wrap
+# every call that may throw in a trip through JavaScript, which made the
+# engine's step three times the native one and the program a third larger.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # libc++ 13 has coroutines only as <experimental/coroutine> (see routine.hpp).
 list(APPEND POOL_WARNINGS -Wno-deprecated-experimental-coroutine)
 
@@ -76,8 +79,10 @@ function(pool_web_program target)
     COMMAND ${CMAKE_COMMAND} "-DPROGRAM_DIR=$<TARGET_FILE_DIR:${target}>"
             "-DPROGRAM=$<TARGET_FILE_BASE_NAME:${target}>" "-DPAGE_DIR=${CMAKE_SOURCE_DIR}/web"
             "-DSITE_DIR=${POOL_SITE_DIR}" "-DICON_MAKER=${CMAKE_SOURCE_DIR}/scripts/web/make-icons"
+            "-DCOMPRESSOR=${CMAKE_SOURCE_DIR}/scripts/web/compress-site.mjs"
             -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/lay_out_site.cmake"
     DEPENDS ${target} ${page_files} "${CMAKE_SOURCE_DIR}/scripts/web/make-icons"
+            "${CMAKE_SOURCE_DIR}/scripts/web/compress-site.mjs"
             "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/lay_out_site.cmake"
     COMMENT "Laying out the page in ${POOL_SITE_DIR}"
     VERBATIM)

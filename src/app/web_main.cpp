@@ -31,6 +31,13 @@ bool is_page_option(std::string_view name) {
   return false;
 }
 
+/// ?fps steps the game 1/fps s at each browser frame. Browsers pace their
+/// frames from 30 Hz (a phone saving power) to 240 Hz (the fastest displays):
+/// a step outside that runs game time far ahead of the clock on the wall, or
+/// far behind it, and the game cannot be played.
+constexpr int kLowestPageFps = 30;
+constexpr int kHighestPageFps = 240;
+
 /// The parameter as the program's one argument: "--name=value" or "--name".
 std::string as_argument(const platform::QueryParameter& parameter) {
   std::string argument = "--" + parameter.name;
@@ -45,6 +52,7 @@ int main() {
   line.options.content_dir = POOL_CONTENT_DIR;
   CLI::App cli{"Pool Cleanup in a web page"};
   app::define_options(cli, line);
+  cli.get_option("--fps")->check(CLI::Range(kLowestPageFps, kHighestPageFps));
   platform::PageOptions page;
   for (const platform::QueryParameter& parameter :
        platform::parse_query_string(platform::page::query_string())) {

@@ -47,6 +47,23 @@ describe("the page", () => {
       }
     }));
 
+  // A step of 1/fps s each browser frame: outside the rates browsers draw at,
+  // game time would race ahead of the clock (?fps=1: a minute each second) or crawl.
+  for (const fps of [1, 1000]) {
+    it(`refuses ?fps=${fps}, which would run game time out of step with the clock`, () =>
+      withGamePage(async (game, site) => {
+        await openGame(game.page, site.url + `?fps=${fps}`);
+        const started = Date.now();
+        await sleep(1000);
+        const gameSeconds = (await dump(game.page)).time;
+        const wallSeconds = (Date.now() - started) / 1000;
+        assert.ok(gameSeconds > wallSeconds / 2 && gameSeconds < wallSeconds * 2 + 1,
+                  `${gameSeconds} s of game time in ${wallSeconds} s`);
+        assert.equal(game.errors.length, 1, game.errors.join("\n"));
+        assert.match(game.errors[0], new RegExp(`\\?fps=${fps}: .*; the default stays`));
+      }));
+  }
+
   /// The ways a player asks the main menu for its exit dialog.
   const BACK_KEYS = [
     { way: "the browser's back button", press: (page) => page.goBack() },
@@ -293,6 +310,43 @@ describe("the page", () => {
       retry: false,
     },
     {
+      what: "an exception while the program starts",
+      prepare: (page) =>
+        page.evaluateOnNewDocument(() => {
+          HTMLCanvasElement.prototype.getContext = () => {
+            throw new Error("no drawing here");
+          };
+        }),
+      sentence: "The game could not start.",
+      retry: true,
+      reason: "no drawing here",
+    },
+    {
+      what: "a file that is not the one its list names",
+      prepare: async (page) => {
+        await page.setRequestInterception(true);
+        page.on("request", (request) =>
+          request.url().includes(".wasm")
+            ? request.respond({ contentType: "application/wasm", body: Buffer.from("\0asm another build") })
+            : request.continue(),
+        );
+      },
+      sentence: "The game could not be loaded. Check the connection and try again.",
+      retry: true,
+      reason: "pool-cleanup.wasm",
+    },
+    {
+      what: "a file that never arrives",
+      prepare: async (page) => {
+        await page.evaluateOnNewDocument(() => (window.poolCleanupStallSeconds = 2));
+        await page.setRequestInterception(true);
+        page.on("request", (request) => (request.url().includes(".data") ? null : request.continue()));
+      },
+      sentence: "The game could not be loaded. Check the connection and try again.",
+      retry: true,
+      reason: "no progress for 2 s",
+    },
+    {
       what: "a file that fails to load",
       prepare: async (page) => {
         await page.setRequestInterception(true);
@@ -314,6 +368,9 @@ describe("the page", () => {
         assert.equal(await shown(page, "#failure"), true);
         assert.equal(await page.$eval("#failure-text", (e) => e.textContent), failure.sentence);
         assert.equal(await shown(page, "#retry"), failure.retry);
+        if (failure.reason) {
+          assert.ok(game.errors.some((line) => line.includes(failure.reason)), game.errors.join("\n"));
+        }
       }));
   }
 });

@@ -41,7 +41,7 @@ describe("performance", () => {
       // The offline copy is part of the first visit's download.
       await game.page.evaluate(() => navigator.serviceWorker.ready);
       report(t, `first frame ${firstFrameMs.toFixed(0)} ms after navigation (goal: at most 1500)`);
-      report(t, `first visit downloads ${(site.bytesSent / MEGABYTE).toFixed(2)} MB (goal: at most 6)`);
+      report(t, `first visit downloads ${(site.bytesSent / MEGABYTE).toFixed(2)} MB (goal: at most 1.5)`);
     } finally {
       await game.close();
       await site.close();
@@ -80,7 +80,7 @@ describe("performance", () => {
     const wasm = steps[Math.floor(steps.length / 2)];
     const native = await nativeLevelOneStep();
     const compared = native
-      ? `${(native * 1e6).toFixed(2)} µs native: ${(wasm / native).toFixed(1)}x (goal: at most 3x)`
+      ? `${(native * 1e6).toFixed(2)} µs native: ${(wasm / native).toFixed(1)}x (goal: at most 2x)`
       : "no native figure (the desktop build has no benchmarks)";
     const inWasm = `${(wasm * 1e6).toFixed(2)} µs in WebAssembly`;
     report(t, `engine step, level 1 with the built-in player: ${inWasm}, ${compared}`);

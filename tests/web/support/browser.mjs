@@ -2,17 +2,24 @@
 import { execFileSync } from "node:child_process";
 import puppeteer from "puppeteer-core";
 
-/// The chromium to run: $POOL_CHROMIUM, else the first on PATH.
-export function findChromium() {
-  if (process.env.POOL_CHROMIUM) return process.env.POOL_CHROMIUM;
-  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+/// The browser named by $`variable`, else the first of `names` on PATH; null when none is.
+export function findOnPath(names, variable) {
+  if (process.env[variable]) return process.env[variable];
+  for (const name of names) {
     try {
       return execFileSync("sh", ["-c", 'command -v "$0"', name], { encoding: "utf8" }).trim();
     } catch {
       // not this one
     }
   }
-  throw new Error("no chromium found: install it (scripts/install-web-deps) or set POOL_CHROMIUM");
+  return null;
+}
+
+/// The chromium to run: $POOL_CHROMIUM, else the first on PATH.
+export function findChromium() {
+  const found = findOnPath(["chromium", "chromium-browser", "google-chrome"], "POOL_CHROMIUM");
+  if (!found) throw new Error("no chromium found: install it (scripts/install-web-deps) or set POOL_CHROMIUM");
+  return found;
 }
 
 /// Chromium headless on software GL. `soundBeforeTap` lets pages start sound

@@ -24,10 +24,29 @@ export async function newGamePage(browser, { touch = true } = {}) {
   return { context, page, errors, close: () => context.close() };
 }
 
-/// Opens the page and waits for the game's first frame.
-export async function openGame(page, url) {
+/// How often a page may load itself again on its way to the first frame (to
+/// take a new version of its offline copy).
+const MOST_RELOADS = 2;
+
+/// The longest a page may take to its first frame in a test; a page that
+/// shows its loading screen for ever fails then.
+const FIRST_FRAME_TIMEOUT_MS = 30000;
+
+/// Opens the page and waits for the game's first frame; its time in ms.
+export async function openGame(page, url, { timeoutMs = FIRST_FRAME_TIMEOUT_MS } = {}) {
   await page.goto(url);
-  await page.evaluate(() => window.poolCleanup.ready);
+  const tooLate = sleep(timeoutMs).then(() => {
+    throw new Error(`no first frame within ${timeoutMs / 1000} s of opening ${url}`);
+  });
+  tooLate.catch(() => {});
+  for (let reloads = 0; ; reloads++) {
+    try {
+      return await Promise.race([page.evaluate(() => window.poolCleanup.ready), tooLate]);
+    } catch (error) {
+      if (reloads >= MOST_RELOADS || !/context was destroyed|navigat/i.test(error.message)) throw error;
+      await page.waitForFunction(() => window.poolCleanup);
+    }
+  }
 }
 
 export async function dump(page) {
