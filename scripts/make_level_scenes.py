@@ -77,7 +77,7 @@ THING_KINDS = ["toy_ball", "toy_ring", "toy_duck", "towel", "flipflops", "sungla
 # read as before.
 SKY_DECORATIONS = {
     # picture, size, position, how it drifts (world units a second, none: it hangs)
-    "bunting": ("bunting", (12.8, 0.7), (0.0, 2.05), None),
+    "bunting": ("bunting", (16.8, 0.7), (0.0, 2.05), None),
     "birds": ("birds", (1.2, 0.6), (-2.0, 3.25), 0.35),
     "balloons": ("balloons", (0.9, 1.3), (4.2, 2.6), None),
     "butterflies": ("butterfly", (0.45, 0.36), (1.5, 1.3), 0.25),

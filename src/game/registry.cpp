@@ -10,6 +10,7 @@
 #include "game/effects/celebration.hpp"
 #include "game/effects/collision_script.hpp"
 #include "game/effects/leave_view.hpp"
+#include "game/effects/parent_tint.hpp"
 #include "game/effects/reverse_normals.hpp"
 #include "game/effects/rotate_axix.hpp"
 #include "game/effects/score_popups.hpp"
@@ -40,6 +41,7 @@
 #include "game/tools/vaccume_collider.hpp"
 #include "game/tools/vaccume_drag.hpp"
 #include "platform/core/behaviour_registry.hpp"
+#include "platform/ui/screen_anchor.hpp"
 
 namespace game {
 
@@ -57,6 +59,8 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<ScorePopups>("ScorePopups");
   registry.add<WaterLevel>("WaterLevel");
   registry.add<WrapAround>("WrapAround");
+  registry.add<ParentTint>("ParentTint");
+  registry.add<platform::ScreenAnchor>("ScreenAnchor");
   registry.add<StinkLines>("StinkLines");
   // Decorative effects.
   registry.add<ArrowEffect>("ArrowEffect");

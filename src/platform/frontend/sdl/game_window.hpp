@@ -11,12 +11,12 @@ namespace platform {
 /// The game in an SDL window, for every front end that has one (the desktop
 /// window, the browser page's canvas): SDL's video, the session, the window
 /// and its renderer. A frame of play is the same in each: the window's events
-/// reach the game through the letterbox, the session steps, the window follows
+/// reach the game in pixels of the output, the session steps, the window follows
 /// the game's display requests, and the frame is drawn.
 class GameWindow {
  public:
   /// Opens the window at options.width x options.height window coordinates,
-  /// resizable, the session's engine at the size of the view inside it.
+  /// resizable, the session's engine at the window's size.
   /// Returns null, with the reason in `error`, when SDL cannot make or draw in
   /// a window; throws ContentError when the content is malformed.
   /// `front_end` names the front end in log lines.
