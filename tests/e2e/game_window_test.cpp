@@ -1,5 +1,5 @@
-// The game window's frame as a finger meets it: through the letterbox, on
-// SDL's offscreen video driver (no display needed).
+// The game window's frame as a finger meets it, on SDL's offscreen video
+// driver (no display needed).
 #include "platform/frontend/sdl/game_window.hpp"
 
 #include <SDL2/SDL_events.h>
@@ -17,11 +17,12 @@ namespace {
 
 constexpr double kStep = 1.0 / 60.0;
 
-TEST(GameWindowInput, AFingerOnALetterboxedWindowReachesTheGameAtItsPointOfTheView) {
+TEST(GameWindowInput, AFingerOnAWindowOfAnotherShapeReachesTheGameAtItsPointOfTheScreen) {
   const test::ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
   RunOptions options;
   options.content_dir = test::content_dir();
-  // 4:3: the 1024x576 view has bars of 96 pixels above and below it.
+  // 4:3: the camera covers the whole window, its 16:9 area 96 pixels from
+  // the top.
   options.width = 1024;
   options.height = 768;
   std::string error;
@@ -38,9 +39,14 @@ TEST(GameWindowInput, AFingerOnALetterboxedWindowReachesTheGameAtItsPointOfTheVi
   ASSERT_EQ(SDL_PushEvent(&touch), 1) << SDL_GetError();
   ASSERT_TRUE(window->run_frame(kStep, kStep));
 
-  const Vec2 at = window->session().engine().input().pointer_screen();
+  Engine& engine = window->session().engine();
+  const Vec2 at = engine.input().pointer_screen();
   EXPECT_FLOAT_EQ(at.x, 512);
-  EXPECT_FLOAT_EQ(at.y, 576 - 96);
+  EXPECT_FLOAT_EQ(at.y, 576);
+  // 80 pixels a unit: 480 pixels down from the 16:9 area's top edge at 3.6.
+  const Vec3 world = engine.camera().screen_to_world({at.x, at.y, 0});
+  EXPECT_NEAR(world.x, 0, 1e-3f);
+  EXPECT_NEAR(world.y, -2.4f, 1e-3f);
   EXPECT_TRUE(window->session().engine().input().pointer_held());
 }
 
