@@ -52,8 +52,8 @@ struct Shape {
 
 /// Sizes whose scale puts the layout region on whole pixels, for both layouts.
 const Shape kShapes[] = {
-    {"16x9", 1280, 720},    {"19_5x9", 2340, 1080}, {"20x9", 2400, 1080}, {"21x9", 2520, 1080},
-    {"16x10", 1280, 800},   {"4x3", 1728, 1296},    {"1x1", 1152, 1152},
+    {"16x9", 1280, 720},  {"19_5x9", 2340, 1080}, {"20x9", 2400, 1080}, {"21x9", 2520, 1080},
+    {"16x10", 1280, 800}, {"4x3", 1728, 1296},    {"1x1", 1152, 1152},
 };
 
 struct SceneCase {
@@ -65,12 +65,18 @@ struct SceneCase {
 };
 
 const SceneCase kScenes[] = {
-    {"Menu", kMenuScene, platform::Camera::kDefaultAspect, {"SoundToggle", "PrivacyPolicies"},
+    {"Menu",
+     kMenuScene,
+     platform::Camera::kDefaultAspect,
+     {"SoundToggle", "PrivacyPolicies"},
      "SoundToggle"},
     {"Selection", kSelectionScene, kThreeByTwo, {"BackButton"}, "BackButton"},
     {"Loading", kLoadingScene, kThreeByTwo, {}, nullptr},
-    {"Level1", kLevel1Scene, platform::Camera::kDefaultAspect,
-     {"ClockPanel", "ScorePanel", "SoundToggle", "Hint"}, "SoundToggle"},
+    {"Level1",
+     kLevel1Scene,
+     platform::Camera::kDefaultAspect,
+     {"ClockPanel", "ScorePanel", "SoundToggle", "Hint"},
+     "SoundToggle"},
 };
 
 struct Shot {
@@ -96,11 +102,11 @@ Shot shoot(const fs::path& folder, int scene, float aspect, int width, int heigh
   const std::string tag = std::to_string(scene) + "_" + size;
   const fs::path png = folder / (tag + ".png");
   const fs::path dump = folder / (tag + ".json");
-  const auto run = test::run_program(
-      {"--headless", "--scene", std::to_string(scene), "--size", size, "--seconds",
-       std::to_string(kShotSeconds), "--screenshot", png.string(), "--screenshot-at",
-       std::to_string(kShotSeconds), "--dump", dump.string()},
-      folder / (tag + ".stderr"));
+  const auto run =
+      test::run_program({"--headless", "--scene", std::to_string(scene), "--size", size,
+                         "--seconds", std::to_string(kShotSeconds), "--screenshot", png.string(),
+                         "--screenshot-at", std::to_string(kShotSeconds), "--dump", dump.string()},
+                        folder / (tag + ".stderr"));
   EXPECT_EQ(run.exit_code, 0) << tag << ": " << run.error_output;
   Shot shot;
   shot.camera.set_screen_size(width, height);
@@ -159,8 +165,7 @@ TEST_P(ScreenShapeTest, EachSceneFillsTheScreenUnstretchedWithItsControlsInTheCo
     // The layout region, as a screen of its own shape at this scale shows it.
     const float ppu = camera.pixels_per_unit();
     const int own_width = static_cast<int>(std::lround(2 * camera.layout_half_width() * ppu));
-    const int own_height =
-        static_cast<int>(std::lround(2 * platform::Camera::kHalfHeight * ppu));
+    const int own_height = static_cast<int>(std::lround(2 * platform::Camera::kHalfHeight * ppu));
     const Shot own = shoot(scratch_.path(), s.scene, s.aspect, own_width, own_height);
     const Vec2 from = shot.pixel({-camera.layout_half_width(), kBandTop});
     const Vec2 to = shot.pixel({camera.layout_half_width(), kBandBottom});

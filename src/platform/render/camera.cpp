@@ -27,8 +27,7 @@ float Camera::half_height() const {
 }
 
 Vec2 Camera::safe_top_right() const {
-  const Vec3 corner =
-      screen_to_world({static_cast<float>(width_) - insets_.right, insets_.top, 0});
+  const Vec3 corner = screen_to_world({static_cast<float>(width_) - insets_.right, insets_.top, 0});
   return {corner.x, corner.y};
 }
 

@@ -14,8 +14,8 @@ struct Shape {
   const char* name;
   int width;
   int height;
-  float aspect;           ///< the region the scene lays out
-  float half_width;       ///< of the world the screen shows
+  float aspect;      ///< the region the scene lays out
+  float half_width;  ///< of the world the screen shows
   float half_height;
 };
 
@@ -50,8 +50,8 @@ TEST_P(CameraShapeTest, ShowsTheWholeLayoutRegionAndMoreOfTheWorldUnstretched) {
   const Vec3 top_left = c.screen_to_world({0, 0, 0});
   EXPECT_NEAR(top_left.x, -s.half_width, 1e-3f);
   EXPECT_NEAR(top_left.y, s.half_height, 1e-3f);
-  const Vec3 bottom_right = c.screen_to_world(
-      {static_cast<float>(s.width), static_cast<float>(s.height), 0});
+  const Vec3 bottom_right =
+      c.screen_to_world({static_cast<float>(s.width), static_cast<float>(s.height), 0});
   EXPECT_NEAR(bottom_right.x, s.half_width, 1e-3f);
   EXPECT_NEAR(bottom_right.y, -s.half_height, 1e-3f);
 }
