@@ -32,9 +32,8 @@ constexpr double kShotSeconds = 3.0;
 /// leaves out the rows of the corner controls, which move with the corners.
 constexpr float kBandTop = 2.1f;
 constexpr float kBandBottom = -2.4f;
-/// Pixels of the band that may differ by more than rasterising noise: a
-/// stretch or a shift moves nearly every edge of the band, far more than this.
-constexpr double kDifferingShare = 0.03;
+/// Pixels of the band that may differ by more than rasterising noise.
+constexpr double kDifferingShare = 0.002;
 constexpr int kNoise = 24;
 /// The round buttons' dark rim, and how near a pixel must be to count as it.
 constexpr Pixel kRim{0x2c, 0x6a, 0xa8, 255};
@@ -170,12 +169,13 @@ TEST_P(ScreenShapeTest, EachSceneFillsTheScreenUnstretchedWithItsControlsInTheCo
     const Vec2 from = shot.pixel({-camera.layout_half_width(), kBandTop});
     const Vec2 to = shot.pixel({camera.layout_half_width(), kBandBottom});
     const Vec2 own_from = own.pixel({-camera.layout_half_width(), kBandTop});
+    const auto whole = [](float pixel) { return static_cast<int>(std::lround(pixel)); };
     int differing = 0;
     int compared = 0;
-    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
-      for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
-        const int ox = x - static_cast<int>(from.x) + static_cast<int>(own_from.x);
-        const int oy = y - static_cast<int>(from.y) + static_cast<int>(own_from.y);
+    for (int y = whole(from.y); y < whole(to.y); ++y) {
+      for (int x = whole(from.x); x < whole(to.x); ++x) {
+        const int ox = x - whole(from.x) + whole(own_from.x);
+        const int oy = y - whole(from.y) + whole(own_from.y);
         if (ox < 0 || oy < 0 || ox >= own.image.width || oy >= own.image.height) continue;
         ++compared;
         differing += test::distance(shot.image.at(x, y), own.image.at(ox, oy)) > kNoise;
