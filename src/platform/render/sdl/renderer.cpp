@@ -53,30 +53,6 @@ SDL_RendererFlip flip_of(const DrawItem& item) {
   return static_cast<SDL_RendererFlip>(flip);
 }
 
-/// Cuts a plain copy's source and target to the part inside the output, as
-/// SDL would; false when nothing is left. SDL's software renderer scales a
-/// copy it has to cut itself, which moves a backdrop wider than the screen by
-/// a pixel here and there against the same backdrop on a wider screen.
-bool clip_to_output(SDL_Renderer* renderer, SDL_Rect& source, SDL_Rect& target) {
-  int width = 0;
-  int height = 0;
-  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) return true;
-  const int left = std::max(0, -target.x);
-  const int top = std::max(0, -target.y);
-  const int right = std::max(0, target.x + target.w - width);
-  const int bottom = std::max(0, target.y + target.h - height);
-  if (left + right >= target.w || top + bottom >= target.h) return false;
-  source.x += left;
-  source.y += top;
-  source.w -= left + right;
-  source.h -= top + bottom;
-  target.x += left;
-  target.y += top;
-  target.w = source.w;
-  target.h = source.h;
-  return true;
-}
-
 /// Copies the texture (`size` pixels) onto the item's rectangle: its shown
 /// part, turned about the pivot. Where the rectangle is the texture's own
 /// size, unturned and unmirrored, the copy is a plain one, which needs no
@@ -102,8 +78,8 @@ void copy_texture(SDL_Renderer* renderer, SDL_Texture* texture, PixelSize size,
     // screen is cut down too, so that a picture lands on the same pixel
     // whichever screen size puts it there.
     const auto whole = [](float at) { return static_cast<int>(std::floor(at + kPlacementSlack)); };
-    SDL_Rect at{whole(target.x), whole(target.y), source.w, source.h};
-    if (clip_to_output(renderer, source, at)) SDL_RenderCopy(renderer, texture, &source, &at);
+    const SDL_Rect at{whole(target.x), whole(target.y), source.w, source.h};
+    SDL_RenderCopy(renderer, texture, &source, &at);
     return;
   }
   SDL_RenderCopyExF(renderer, texture, &source, &target, item.angle, &centre, flip_of(item));
