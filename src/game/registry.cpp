@@ -41,6 +41,7 @@
 #include "game/tools/vaccume_collider.hpp"
 #include "game/tools/vaccume_drag.hpp"
 #include "platform/core/behaviour_registry.hpp"
+#include "platform/ui/keep_off_screen.hpp"
 #include "platform/ui/screen_anchor.hpp"
 
 namespace game {
@@ -61,6 +62,7 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<WrapAround>("WrapAround");
   registry.add<ParentTint>("ParentTint");
   registry.add<platform::ScreenAnchor>("ScreenAnchor");
+  registry.add<platform::KeepOffScreen>("KeepOffScreen");
   registry.add<StinkLines>("StinkLines");
   // Decorative effects.
   registry.add<ArrowEffect>("ArrowEffect");

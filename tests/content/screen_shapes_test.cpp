@@ -1,0 +1,104 @@
+// Every scene on screens longer and taller than 16:9, on the real content:
+// what waits outside the layout region on a 16:9 screen (a dialog, a tool, the
+// bin, a title about to drop in) waits out of sight on the others too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/object.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/sprite.hpp"
+#include "support/game_harness.hpp"
+
+namespace {
+
+constexpr int kSceneCount = 13;
+/// Late enough for every fly-in at the start of a scene to have landed.
+constexpr double kSettleSeconds = 3.0;
+
+struct Extent {
+  platform::Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  platform::Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+  [[nodiscard]] bool empty() const { return low.x > high.x; }
+};
+
+void add_pictures(const platform::GameObject& object, Extent& extent) {
+  if (!object.active_in_hierarchy()) return;
+  if (const auto* sprite = object.find<platform::Sprite>();
+      sprite != nullptr && !sprite->image.empty() && sprite->color.a > 0) {
+    const platform::Vec3 scale = object.lossy_scale();
+    const float w = std::abs(sprite->size.x * scale.x);
+    const float h = std::abs(sprite->size.y * scale.y);
+    const platform::Vec3 at = object.position();
+    const platform::Vec2 low{at.x - sprite->pivot.x * w, at.y - sprite->pivot.y * h};
+    extent.low = {std::min(extent.low.x, low.x), std::min(extent.low.y, low.y)};
+    extent.high = {std::max(extent.high.x, low.x + w), std::max(extent.high.y, low.y + h)};
+  }
+  for (const platform::GameObject* child : object.children()) add_pictures(*child, extent);
+}
+
+/// The picture extents of the scene's root objects, by name.
+std::map<std::string, Extent> root_extents(test::GameHarness& harness) {
+  std::map<std::string, Extent> out;
+  harness.engine().for_each_object([&out](platform::GameObject& object) {
+    if (object.parent() != nullptr) return;
+    Extent extent;
+    add_pictures(object, extent);
+    if (!extent.empty()) out[object.name()] = extent;
+  });
+  return out;
+}
+
+bool outside(const Extent& e, float half_width, float half_height) {
+  return e.low.x >= half_width || e.high.x <= -half_width || e.low.y >= half_height ||
+         e.high.y <= -half_height;
+}
+
+struct Screen {
+  const char* name;
+  int width;
+  int height;
+};
+
+class SceneOnScreenTest : public testing::TestWithParam<std::tuple<int, Screen>> {};
+
+TEST_P(SceneOnScreenTest, WhatWaitsOutsideTheLayoutRegionStaysOutOfSight) {
+  const auto& [scene, screen] = GetParam();
+  test::GameHarness layout({.scene = scene});
+  test::GameHarness shaped(
+      {.scene = scene, .screen_width = screen.width, .screen_height = screen.height});
+  for (const double seconds : {0.0, kSettleSeconds}) {
+    layout.run_for(seconds);
+    shaped.run_for(seconds);
+    const platform::Camera& region = layout.engine().camera();
+    const platform::Camera& camera = shaped.engine().camera();
+    const auto waiting = root_extents(layout);
+    const auto seen = root_extents(shaped);
+    for (const auto& [name, extent] : waiting) {
+      if (!outside(extent, region.half_width(), region.half_height())) continue;
+      const auto there = seen.find(name);
+      if (there == seen.end()) continue;
+      EXPECT_TRUE(outside(there->second, camera.half_width(), camera.half_height()))
+          << name << " waits outside the layout region but shows at the edge after " << seconds
+          << " s";
+    }
+  }
+}
+
+const Screen kScreens[] = {{"Ultrawide", 2520, 1080}, {"Square", 1152, 1152}};
+
+INSTANTIATE_TEST_SUITE_P(AllScenes, SceneOnScreenTest,
+                         testing::Combine(testing::Range(0, kSceneCount),
+                                          testing::ValuesIn(kScreens)),
+                         [](const auto& row) {
+                           return "Scene" + std::to_string(std::get<0>(row.param)) +
+                                  std::get<1>(row.param).name;
+                         });
+
+}  // namespace
