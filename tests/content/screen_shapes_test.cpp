@@ -7,9 +7,11 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/content_check/tap_target_check.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/camera.hpp"
@@ -91,6 +93,16 @@ TEST_P(SceneOnScreenTest, WhatWaitsOutsideTheLayoutRegionStaysOutOfSight) {
   }
 }
 
+TEST_P(SceneOnScreenTest, EveryTapTargetStaysWholeAndApartWithTheControlsInTheCorners) {
+  const auto& [scene, screen] = GetParam();
+  test::GameHarness shaped(
+      {.scene = scene, .screen_width = screen.width, .screen_height = screen.height});
+  shaped.step();
+  std::ostringstream faults;
+  EXPECT_EQ(game::check_tap_targets(shaped.engine(), "scene " + std::to_string(scene), faults), 0)
+      << faults.str();
+}
+
 const Screen kScreens[] = {{"Ultrawide", 2520, 1080}, {"Square", 1152, 1152}};
 
 INSTANTIATE_TEST_SUITE_P(AllScenes, SceneOnScreenTest,
@@ -100,5 +112,42 @@ INSTANTIATE_TEST_SUITE_P(AllScenes, SceneOnScreenTest,
                            return "Scene" + std::to_string(std::get<0>(row.param)) +
                                   std::get<1>(row.param).name;
                          });
+
+/// The shapes of phones and tablets, each as a 6.1-inch screen held landscape.
+struct PhoneShape {
+  const char* name;
+  float across;  ///< the long side's share of the shape
+  float up;
+};
+
+/// 48 density-independent pixels, the touch target Android's guidelines ask
+/// for, are about 9 mm.
+constexpr float kSmallestFingerMillimetres = 9.0f;
+constexpr float kPhoneDiagonalMillimetres = 6.1f * 25.4f;
+/// Pixels per millimetre of the model screen: any density gives the same
+/// millimetres.
+constexpr float kPixelsPerMillimetre = 10.0f;
+
+TEST(TapTargetFloor, IsAFingerWideOnA6Point1InchScreenOfEveryShape) {
+  const PhoneShape shapes[] = {{"16:9", 16, 9}, {"19.5:9", 19.5f, 9}, {"20:9", 20, 9},
+                               {"21:9", 21, 9}, {"16:10", 16, 10},    {"4:3", 4, 3},
+                               {"1:1", 1, 1}};
+  for (const PhoneShape& shape : shapes) {
+    const float diagonal = std::hypot(shape.across, shape.up);
+    const float width = kPhoneDiagonalMillimetres * shape.across / diagonal;
+    const float height = kPhoneDiagonalMillimetres * shape.up / diagonal;
+    // The layout the controls are laid out in that gives the smaller scale.
+    for (const float aspect : {platform::Camera::kDefaultAspect, 1.5f}) {
+      platform::Camera camera;
+      camera.set_screen_size(static_cast<int>(width * kPixelsPerMillimetre),
+                             static_cast<int>(height * kPixelsPerMillimetre));
+      camera.set_aspect(aspect);
+      const float millimetres =
+          game::kTapTargetFloor * camera.pixels_per_unit() / kPixelsPerMillimetre;
+      EXPECT_GE(millimetres, kSmallestFingerMillimetres)
+          << shape.name << " at a layout aspect of " << aspect << ": " << millimetres << " mm";
+    }
+  }
+}
 
 }  // namespace

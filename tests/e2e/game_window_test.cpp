@@ -9,6 +9,7 @@
 
 #include "game/game.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/object.hpp"
 #include "support/game_harness.hpp"
 #include "support/scoped_environment.hpp"
 
@@ -48,6 +49,23 @@ TEST(GameWindowInput, AFingerOnAWindowOfAnotherShapeReachesTheGameAtItsPointOfTh
   EXPECT_NEAR(world.x, 0, 1e-3f);
   EXPECT_NEAR(world.y, -2.4f, 1e-3f);
   EXPECT_TRUE(window->session().engine().input().pointer_held());
+}
+
+TEST(GameWindowInput, CornerControlsKeepOutOfTheInsetsThePageReports) {
+  const test::ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
+  RunOptions options;
+  options.content_dir = test::content_dir();
+  std::string error;
+  const auto window = GameWindow::open("Test", options, game::hooks(), SessionBackends{}, error);
+  if (!window) GTEST_SKIP() << "no offscreen video here: " << error;
+  ASSERT_TRUE(window->run_frame(kStep, kStep));
+  GameObject* sound = window->session().engine().find("SoundToggle");
+  ASSERT_NE(sound, nullptr);
+  const float laid_out = sound->position().x;
+  // A notch of 40 window units on the right: 0.4 world units at 100 a unit.
+  window->set_safe_insets({.right = 40});
+  ASSERT_TRUE(window->run_frame(kStep, kStep));
+  EXPECT_NEAR(sound->position().x, laid_out - 0.4f, 1e-3f);
 }
 
 }  // namespace

@@ -121,6 +121,17 @@ struct GameWindow::Parts {
   std::optional<Renderer> renderer;
   std::optional<DisplayApplier> display;
   SdlEventTranslator translator;
+  Camera::Insets safe_insets;  ///< in window coordinates
+
+  /// Gives the camera the output's size and its safe insets in output pixels.
+  void fit_camera(const Layout& layout) {
+    Camera& camera = session->engine().camera();
+    camera.set_screen_size(layout.output_width, layout.output_height);
+    camera.set_safe_insets({.left = safe_insets.left * layout.pixel_ratio.x,
+                            .top = safe_insets.top * layout.pixel_ratio.y,
+                            .right = safe_insets.right * layout.pixel_ratio.x,
+                            .bottom = safe_insets.bottom * layout.pixel_ratio.y});
+  }
 
   /// Feeds the frame's window events to the game (or drops them); false once
   /// the window closes.
@@ -208,10 +219,14 @@ Session& GameWindow::session() {
   return *parts_->session;
 }
 
+void GameWindow::set_safe_insets(Camera::Insets window_insets) {
+  parts_->safe_insets = window_insets;
+}
+
 bool GameWindow::run_frame(double dt, double real_dt) {
   Engine& engine = parts_->session->engine();
   const Layout layout = measure(parts_->window.get(), parts_->sdl_renderer.get());
-  engine.camera().set_screen_size(layout.output_width, layout.output_height);
+  parts_->fit_camera(layout);
   if (!parts_->poll_events(layout, true)) return false;
   parts_->session->step(dt, real_dt);
   if (!parts_->memory_returned && parts_->session->started_up()) {
@@ -232,7 +247,7 @@ bool GameWindow::run_frame(double dt, double real_dt) {
 
 bool GameWindow::hold_frame() {
   const Layout layout = measure(parts_->window.get(), parts_->sdl_renderer.get());
-  parts_->session->engine().camera().set_screen_size(layout.output_width, layout.output_height);
+  parts_->fit_camera(layout);
   if (!parts_->poll_events(layout, false)) return false;
   parts_->draw();
   return true;

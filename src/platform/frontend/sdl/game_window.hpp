@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/frontend/session.hpp"
+#include "platform/render/camera.hpp"
 
 namespace platform {
 
@@ -28,6 +29,10 @@ class GameWindow {
   GameWindow& operator=(const GameWindow&) = delete;
 
   Session& session();
+  /// The edges of the window a notch, rounded corners or a home bar cover, in
+  /// window coordinates; the game keeps its corner controls inside them from
+  /// the next frame on. SDL 2 does not know them: the browser page tells them.
+  void set_safe_insets(Camera::Insets window_insets);
   /// Runs one frame of `dt` game seconds that came `real_dt` real seconds
   /// after the last. False once the window was closed or the game quit; that
   /// frame is not drawn.
