@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -15,6 +14,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/picture_extent.hpp"
 #include "platform/render/sprite.hpp"
 #include "support/game_harness.hpp"
 
@@ -24,40 +24,28 @@ constexpr int kSceneCount = 13;
 /// Late enough for every fly-in at the start of a scene to have landed.
 constexpr double kSettleSeconds = 3.0;
 
-struct Extent {
-  platform::Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-  platform::Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-  [[nodiscard]] bool empty() const { return low.x > high.x; }
-};
-
-void add_pictures(const platform::GameObject& object, Extent& extent) {
-  if (!object.active_in_hierarchy()) return;
-  if (const auto* sprite = object.find<platform::Sprite>();
-      sprite != nullptr && !sprite->image.empty() && sprite->color.a > 0) {
-    const platform::Vec3 scale = object.lossy_scale();
-    const float w = std::abs(sprite->size.x * scale.x);
-    const float h = std::abs(sprite->size.y * scale.y);
-    const platform::Vec3 at = object.position();
-    const platform::Vec2 low{at.x - sprite->pivot.x * w, at.y - sprite->pivot.y * h};
-    extent.low = {std::min(extent.low.x, low.x), std::min(extent.low.y, low.y)};
-    extent.high = {std::max(extent.high.x, low.x + w), std::max(extent.high.y, low.y + h)};
-  }
-  for (const platform::GameObject* child : object.children()) add_pictures(*child, extent);
+/// Whether the object or an active descendant draws a picture at all (the
+/// pool of score badges waits parked and transparent).
+bool shows_a_picture(const platform::GameObject& object) {
+  if (!object.active_in_hierarchy()) return false;
+  const auto* sprite = object.find<platform::Sprite>();
+  if (sprite != nullptr && !sprite->image.empty() && sprite->color.a > 0) return true;
+  return std::any_of(object.children().begin(), object.children().end(),
+                     [](const platform::GameObject* child) { return shows_a_picture(*child); });
 }
 
 /// The picture extents of the scene's root objects, by name.
-std::map<std::string, Extent> root_extents(test::GameHarness& harness) {
-  std::map<std::string, Extent> out;
+std::map<std::string, platform::PictureExtent> root_extents(test::GameHarness& harness) {
+  std::map<std::string, platform::PictureExtent> out;
   harness.engine().for_each_object([&out](platform::GameObject& object) {
-    if (object.parent() != nullptr) return;
-    Extent extent;
-    add_pictures(object, extent);
+    if (object.parent() != nullptr || !shows_a_picture(object)) return;
+    const platform::PictureExtent extent = platform::picture_extent(object);
     if (!extent.empty()) out[object.name()] = extent;
   });
   return out;
 }
 
-bool outside(const Extent& e, float half_width, float half_height) {
+bool outside(const platform::PictureExtent& e, float half_width, float half_height) {
   return e.low.x >= half_width || e.high.x <= -half_width || e.low.y >= half_height ||
          e.high.y <= -half_height;
 }

@@ -1,40 +1,15 @@
 #include "platform/ui/keep_off_screen.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "platform/core/object.hpp"
 #include "platform/core/services.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/render/camera.hpp"
-#include "platform/render/sprite.hpp"
+#include "platform/render/picture_extent.hpp"
 
 namespace platform {
 namespace {
-
-/// The world rectangle the pictures of an object and its active descendants
-/// cover.
-struct Extent {
-  Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-  Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-  [[nodiscard]] bool empty() const { return low.x > high.x; }
-};
-
-void add_pictures(const GameObject& object, Extent& extent) {
-  if (!object.active_in_hierarchy() || object.removed()) return;
-  if (const auto* sprite = object.find<Sprite>()) {
-    const Vec3 scale = object.lossy_scale();
-    const Vec2 size{std::abs(sprite->size.x * scale.x), std::abs(sprite->size.y * scale.y)};
-    const float pivot_x = sprite->flip_x ? 1.0f - sprite->pivot.x : sprite->pivot.x;
-    const Vec3 at = object.position();
-    const Vec2 low{at.x - pivot_x * size.x, at.y - sprite->pivot.y * size.y};
-    extent.low = {std::min(extent.low.x, low.x), std::min(extent.low.y, low.y)};
-    extent.high = {std::max(extent.high.x, low.x + size.x),
-                   std::max(extent.high.y, low.y + size.y)};
-  }
-  for (const GameObject* child : object.children()) add_pictures(*child, extent);
-}
 
 /// How far to move along one axis an extent that lies wholly beyond the
 /// layout's half extent `layout` on one side, where the screen shows up to
@@ -71,8 +46,7 @@ void KeepOffScreen::update() {
 
 void KeepOffScreen::move_out_of_sight() {
   GameObject& self = object();
-  Extent extent;
-  add_pictures(self, extent);
+  const PictureExtent extent = picture_extent(self);
   if (extent.empty()) return;
   const Camera& camera = services().camera;
   const Vec2 shift{

@@ -9,20 +9,11 @@
 #include "platform/tween/tweens.hpp"
 #include "support/engine_harness.hpp"
 #include "support/fixtures.hpp"
+#include "support/follow_pointer.hpp"
 
 namespace {
 
 constexpr int kParkedScene = 1;
-
-/// Follows the pointer while held.
-class FollowPointer : public platform::Behaviour {
- public:
-  void on_pointer_drag() override {
-    const platform::Vec2 s = engine().input().pointer_screen();
-    const platform::Vec3 w = engine().camera().screen_to_world({s.x, s.y, 0});
-    object().set_position({w.x, w.y, 0});
-  }
-};
 
 class KeepOffScreenTest : public testing::Test {
  protected:
@@ -31,7 +22,7 @@ class KeepOffScreenTest : public testing::Test {
   void load(int width, int height) {
     platform::Engine& engine = harness_.engine();
     engine.registry().add<platform::KeepOffScreen>("KeepOffScreen");
-    engine.registry().add<FollowPointer>("FollowPointer");
+    engine.registry().add<test::FollowPointer>("FollowPointer");
     engine.camera().set_screen_size(width, height);
     harness_.load(kParkedScene);
     harness_.step();
