@@ -22,6 +22,10 @@ set(POOL_INCLUDE_FLOORS
   "platform/render"
   # pointer and keys, through the camera onto shapes and buttons
   "platform/input"
+  # placing objects against the screen the camera shows: controls kept at a
+  # corner, things parked beyond the edge (they read the camera and wait for
+  # a finger to let go)
+  "platform/layout"
   # the assembly: the services, the frame, the scene loader and field reader,
   # and what a game hands a front end (its hooks, the built-in player)
   "platform/engine"

@@ -77,7 +77,7 @@ THING_KINDS = ["toy_ball", "toy_ring", "toy_duck", "towel", "flipflops", "sungla
 # tiles (a tint of the basin) and which of these decorate its sky.
 SKY_DECORATIONS = {
     # picture, size, position, how it drifts (world units a second, none: it hangs)
-    "bunting": ("bunting", (12.8, 0.7), (0.0, 2.05), None),
+    "bunting": ("bunting", (16.8, 0.7), (0.0, 2.05), None),
     "birds": ("birds", (1.2, 0.6), (-2.0, 3.25), 0.35),
     "balloons": ("balloons", (0.9, 1.3), (4.2, 2.6), None),
     "butterflies": ("butterfly", (0.45, 0.36), (1.5, 1.3), 0.25),
@@ -487,13 +487,15 @@ def level_scene(lv):
         start = (arrive[0], BUTTON_OFF_SCREEN_Y)
         if for_grown_ups:
             # A way out of the game: its tap asks the grown-ups' gate, which
-            # then sends the button's operation to the controller.
+            # then sends the button's operation to the controller. Like every
+            # end button it waits beyond the screen's edge until it comes in.
             objects.append(instance(
                 "grown_ups_end_button", name, start,
                 sprite={"image": sprite_image(END_BUTTON_IMAGES[name])},
                 tap_button={"target": name, "operation": "AskGrownUp"},
                 behaviours=[{"class": "GrownUpsOnly",
-                             "fields": {"Target": controller, "Operation": operation}}]))
+                             "fields": {"Target": controller, "Operation": operation}},
+                            "KeepOffScreen"]))
         elif name == "Next":
             objects.append(instance("next_button", name, start, **target))
         elif name in END_BUTTON_IMAGES:

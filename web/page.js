@@ -169,10 +169,29 @@
     return waiting;
   }
 
+  // --- The safe area -------------------------------------------------------------------
+
+  // Where a notch, rounded corners or a home bar cover the screen, as the
+  // browser tells CSS (env(safe-area-inset-*), with viewport-fit=cover); read
+  // from a probe's padding when the window changes, and asked by the game
+  // every frame, in CSS pixels: left, top, right, bottom.
+  const safeProbe = element("safe-area");
+  let safeInsets = [0, 0, 0, 0];
+  function measureSafeArea() {
+    const style = getComputedStyle(safeProbe);
+    safeInsets = [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom].map(
+      (value) => parseFloat(value) || 0,
+    );
+  }
+  measureSafeArea();
+  window.addEventListener("resize", measureSafeArea);
+  window.addEventListener("orientationchange", measureSafeArea);
+
   // --- What the game asks of the page (page_bridge.cpp) ----------------------------------
 
   const poolPage = {
     waitingForLandscape,
+    safeInset: (side) => safeInsets[side],
     takeBackPresses() {
       const presses = backPresses;
       backPresses = 0;

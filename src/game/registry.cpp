@@ -11,6 +11,7 @@
 #include "game/effects/clock_face.hpp"
 #include "game/effects/collision_script.hpp"
 #include "game/effects/leave_view.hpp"
+#include "game/effects/parent_tint.hpp"
 #include "game/effects/reverse_normals.hpp"
 #include "game/effects/rotate_axix.hpp"
 #include "game/effects/score_popups.hpp"
@@ -47,6 +48,8 @@
 #include "game/tools/vacuum_collider.hpp"
 #include "game/tools/vacuum_drag.hpp"
 #include "platform/core/behaviour_registry.hpp"
+#include "platform/layout/keep_off_screen.hpp"
+#include "platform/layout/screen_anchor.hpp"
 
 namespace game {
 
@@ -66,6 +69,9 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<ClockFace>("ClockFace");
   registry.add<TapAgainCue>("TapAgainCue");
   registry.add<WrapAround>("WrapAround");
+  registry.add<ParentTint>("ParentTint");
+  registry.add<platform::ScreenAnchor>("ScreenAnchor");
+  registry.add<platform::KeepOffScreen>("KeepOffScreen");
   registry.add<StinkLines>("StinkLines");
   registry.add<TrashHint>("TrashHint");
   // Decorative effects.

@@ -1,5 +1,5 @@
-// The game window's frame as a finger meets it: through the letterbox, on
-// SDL's offscreen video driver (no display needed).
+// The game window's frame as a finger meets it, on SDL's offscreen video
+// driver (no display needed).
 #include "platform/frontend/sdl/game_window.hpp"
 
 #include <SDL2/SDL_events.h>
@@ -9,6 +9,7 @@
 
 #include "game/game.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/core/object.hpp"
 #include "support/game_harness.hpp"
 #include "support/scoped_environment.hpp"
 
@@ -17,11 +18,12 @@ namespace {
 
 constexpr double kStep = 1.0 / 60.0;
 
-TEST(GameWindowInput, AFingerOnALetterboxedWindowReachesTheGameAtItsPointOfTheView) {
+TEST(GameWindowInput, AFingerOnAWindowOfAnotherShapeReachesTheGameAtItsPointOfTheScreen) {
   const test::ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
   RunOptions options;
   options.content_dir = test::content_dir();
-  // 4:3: the 1024x576 view has bars of 96 pixels above and below it.
+  // 4:3: the camera covers the whole window, its 16:9 area 96 pixels from
+  // the top.
   options.width = 1024;
   options.height = 768;
   std::string error;
@@ -38,10 +40,32 @@ TEST(GameWindowInput, AFingerOnALetterboxedWindowReachesTheGameAtItsPointOfTheVi
   ASSERT_EQ(SDL_PushEvent(&touch), 1) << SDL_GetError();
   ASSERT_TRUE(window->run_frame(kStep, kStep));
 
-  const Vec2 at = window->session().engine().input().pointer_screen();
+  Engine& engine = window->session().engine();
+  const Vec2 at = engine.input().pointer_screen();
   EXPECT_FLOAT_EQ(at.x, 512);
-  EXPECT_FLOAT_EQ(at.y, 576 - 96);
+  EXPECT_FLOAT_EQ(at.y, 576);
+  // 80 pixels a unit: 480 pixels down from the 16:9 area's top edge at 3.6.
+  const Vec3 world = engine.camera().screen_to_world({at.x, at.y, 0});
+  EXPECT_NEAR(world.x, 0, 1e-3f);
+  EXPECT_NEAR(world.y, -2.4f, 1e-3f);
   EXPECT_TRUE(window->session().engine().input().pointer_held());
+}
+
+TEST(GameWindowInput, CornerControlsKeepOutOfTheInsetsThePageReports) {
+  const test::ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
+  RunOptions options;
+  options.content_dir = test::content_dir();
+  std::string error;
+  const auto window = GameWindow::open("Test", options, game::hooks(), SessionBackends{}, error);
+  if (!window) GTEST_SKIP() << "no offscreen video here: " << error;
+  ASSERT_TRUE(window->run_frame(kStep, kStep));
+  GameObject* sound = window->session().engine().find("SoundToggle");
+  ASSERT_NE(sound, nullptr);
+  const float laid_out = sound->position().x;
+  // A notch of 40 window units on the right: 0.4 world units at 100 a unit.
+  window->set_safe_insets({.right = 40});
+  ASSERT_TRUE(window->run_frame(kStep, kStep));
+  EXPECT_NEAR(sound->position().x, laid_out - 0.4f, 1e-3f);
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include "game/levels/level_table.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/camera.hpp"
-#include "platform/render/letterbox.hpp"
 #include "platform/render/sdl/frame_image.hpp"
 #include "platform/render/sdl/software_canvas.hpp"
 #include "platform/render/sprite.hpp"
@@ -95,16 +94,13 @@ TEST(LevelEndView, PutBackThingsStayInSightAndEveryLevelGoesOnTheContactSheets) 
     game::Autoplayer player;
     platform::Engine& engine = game.engine();
     std::vector<std::vector<FrameImage>> rows(std::size(kShapes));
-    // Each shape as a screen of that shape shows the game: the largest view of
-    // the camera's shape inside it, between bars.
+    // Each shape as a screen of that shape shows the game: the camera fills it.
     const auto picture = [&] {
       platform::Camera& camera = engine.camera();
       const int width = camera.screen_width();
       const int height = camera.screen_height();
       for (std::size_t i = 0; i < std::size(kShapes); ++i) {
-        const platform::Viewport view =
-            platform::letterbox(kShapes[i].width, kShapes[i].height, camera.aspect());
-        camera.set_screen_size(view.width, view.height);
+        camera.set_screen_size(kShapes[i].width, kShapes[i].height);
         platform::SoftwareCanvas canvas(engine, kShapes[i].width, kShapes[i].height);
         ASSERT_TRUE(canvas.ok()) << canvas.error();
         rows[i].push_back(canvas.draw());

@@ -269,60 +269,6 @@ TEST_F(LevelScreenshotTest, TheScreenshotHasTheViewSize) {
   EXPECT_EQ(first.image.height, test::kShotHeight);
 }
 
-/// The picture the program writes at a size, headless, of the first level a second in.
-platform::FrameImage shot_at(const fs::path& folder, int width, int height) {
-  const std::string size = std::to_string(width) + "x" + std::to_string(height);
-  const fs::path png = folder / (size + ".png");
-  const auto run =
-      test::run_program({"--headless", "--scene", std::to_string(kLevel1Scene), "--size", size,
-                         "--screenshot", png.string(), "--screenshot-at", "1"},
-                        folder / (size + ".stderr"));
-  EXPECT_EQ(run.exit_code, 0) << size << ": " << run.error_output;
-  auto image = platform::load_image(png);
-  if (!image) {
-    ADD_FAILURE() << size << ": no screenshot";
-    return {};
-  }
-  return std::move(*image);
-}
-
-TEST_F(LevelScreenshotTest, OtherShapesShowTheWhole16By9PictureBetweenBars) {
-  const struct {
-    const char* what;
-    int width;
-    int height;
-    int view_width;  ///< the 16:9 view inside, as high or as wide as the shot
-    int view_height;
-  } cases[] = {
-      {"a 4:3 tablet", 1280, 960, 1280, 720},
-      {"a 19.5:9 phone", 2340, 1080, 1920, 1080},
-  };
-  for (const auto& c : cases) {
-    const platform::FrameImage framed = shot_at(scratch_.path(), c.width, c.height);
-    const platform::FrameImage plain = shot_at(scratch_.path(), c.view_width, c.view_height);
-    ASSERT_EQ(framed.width, c.width) << c.what;
-    ASSERT_EQ(framed.height, c.height) << c.what;
-    const int left = (c.width - c.view_width) / 2;
-    const int top = (c.height - c.view_height) / 2;
-    int differing = 0;
-    int off_bar = 0;
-    for (int y = 0; y < c.height; ++y) {
-      for (int x = 0; x < c.width; ++x) {
-        const Pixel p = framed.at(x, y);
-        const bool in_view =
-            x >= left && x < left + c.view_width && y >= top && y < top + c.view_height;
-        if (in_view) {
-          differing += test::distance(p, plain.at(x - left, y - top)) != 0;
-        } else {
-          off_bar += p.r != 0 || p.g != 0 || p.b != 0;  // black bars
-        }
-      }
-    }
-    EXPECT_EQ(differing, 0) << c.what << ": the picture between the bars is not the 16:9 one";
-    EXPECT_EQ(off_bar, 0) << c.what << ": the bars are not black";
-  }
-}
-
 TEST_F(LevelScreenshotTest, AScreenshotNotWrittenFailsTheRun) {
   const struct {
     const char* what;

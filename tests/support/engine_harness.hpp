@@ -30,6 +30,9 @@ struct HarnessOptions {
   platform::AdService* ads = nullptr;          ///< null: the engine's simulated network
   int fps = 60;
   std::uint32_t seed = 1;
+  /// The screen's size in pixels.
+  int screen_width = 1280;
+  int screen_height = 720;
   /// Folder whose sounds/recipes.json makes the clips; empty: `content`, or
   /// the game's own content when `content` has no sounds (a fixture folder
   /// that holds only scenes).

@@ -28,6 +28,8 @@ const EMPTY_SKY = { x: 640, y: 40 };
 /// Where the exit dialog "pop" rests while parked, and where it flies to.
 const DIALOG_PARKED_X = 10.6;
 const DIALOG_SHOWN_X = 0.7;
+/// A notch's width in CSS pixels (one canvas pixel each at the tests' size).
+const NOTCH_PX = 44;
 
 async function dialogX(page) {
   return object(await dump(page), "pop").position[0];
@@ -107,6 +109,18 @@ describe("the page", () => {
       ]);
       await page.evaluate(() => window.poolCleanup.ready);
       assert.equal(await page.evaluate(() => window.poolCleanup.scene()), 0);
+      assert.deepEqual(game.errors, []);
+    }));
+
+  it("keeps the corner controls inside the safe area the browser reports", () =>
+    withGamePage(async (game, site) => {
+      const soundX = async () => (await game.page.evaluate(() => window.poolCleanup.viewPosition("SoundToggle"))).x;
+      await openGame(game.page, site.url + "?scene=0");
+      const laidOut = await soundX();
+      // A notch on the right, as env(safe-area-inset-right) would give on a phone.
+      await game.page.addStyleTag({ content: `#safe-area { padding-right: ${NOTCH_PX}px !important; }` });
+      await game.page.evaluate(() => window.dispatchEvent(new Event("resize")));
+      await waitUntil("the sound button clear of the notch", async () => laidOut - (await soundX()) >= NOTCH_PX - 1);
       assert.deepEqual(game.errors, []);
     }));
 

@@ -25,11 +25,12 @@ const LEVEL_ONE = 3;
 const MENU_SETTLED_SECONDS = 2;
 const LEVEL_ONE_COMPLETE = 370;
 
-/// Screens the game is played on: its letterbox and the pixels per CSS pixel
+/// Screens the game is played on: their shape and the pixels per CSS pixel
 /// map a touch to the game.
 const SCREENS = [
   { what: "a 16:9 window", width: 1280, height: 720, deviceScaleFactor: 1 },
   { what: "a 4:3 tablet at twice the pixels", width: 1024, height: 768, deviceScaleFactor: 2 },
+  { what: "a 19.5:9 phone at three times the pixels", width: 844, height: 390, deviceScaleFactor: 3 },
 ];
 /// Above the basket's middle, over its opening: where a piece dropped lands in it.
 const OVER_THE_BIN_PX = 30;

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 
-import { dump, openGame, waitForFrames } from "./support/game.mjs";
+import { VIEW, dump, openGame, waitForFrames } from "./support/game.mjs";
 import { nativeDump, nativeScreenshot } from "./support/native.mjs";
 import { meanDifference, readPng } from "./support/png.mjs";
 import { withGamePage } from "./support/suite.mjs";
@@ -38,9 +38,11 @@ function differences(browser, native, path = "", found = []) {
   return found;
 }
 
-/// The browser's run of `query` (held at `frames`), opened in a page of its own.
-function inBrowser(query, frames, look) {
+/// The browser's run of `query` (held at `frames`), opened in a page of its own
+/// of `view` CSS pixels.
+function inBrowser(query, frames, look, view = VIEW) {
   return withGamePage(async (game, site) => {
+    await game.page.setViewport({ ...view, hasTouch: true });
     await openGame(game.page, `${site.url}?${query}&fps=${FPS}&frames=${frames}`);
     await waitForFrames(game.page, frames);
     const result = await look(game.page);
@@ -69,19 +71,25 @@ describe("the same run as the native program", () => {
   }
 
   const frames = [
-    { what: "the main menu", scene: 0, frames: 180 },
-    { what: "level 1", scene: 3, frames: 120 },
+    { what: "the main menu", scene: 0, frames: 180, view: VIEW },
+    { what: "level 1", scene: 3, frames: 120, view: VIEW },
+    { what: "level 1 on a 19.5:9 phone", scene: 3, frames: 120, view: { width: 1560, height: 720 } },
+    { what: "the level selection on a 4:3 tablet", scene: 1, frames: 60, view: { width: 960, height: 720 } },
   ];
   for (const frame of frames) {
     it(`draws ${frame.what} at frame ${frame.frames} as the native --screenshot does`, async (t) => {
+      const { width, height } = frame.view;
       const browser = readPng(
-        await inBrowser(`scene=${frame.scene}`, frame.frames, (page) =>
-          page.screenshot({ type: "png", clip: { x: 0, y: 0, width: 1280, height: 720 } }),
+        await inBrowser(
+          `scene=${frame.scene}`,
+          frame.frames,
+          (page) => page.screenshot({ type: "png", clip: { x: 0, y: 0, width, height } }),
+          frame.view,
         ),
       );
       const native = readPng(
         await nativeScreenshot([
-          "--scene", String(frame.scene), "--fps", String(FPS),
+          "--scene", String(frame.scene), "--fps", String(FPS), "--size", `${width}x${height}`,
           "--screenshot-at", String(frame.frames / FPS),
         ]),
       );

@@ -28,10 +28,10 @@ struct Target {
   platform::HitArea area;
 };
 
-bool hidden_at_start(const GameObject& object) {
+bool hidden_at_start(const GameObject& object, const platform::Camera& camera) {
   const platform::Vec3 s = object.local_scale();
   const platform::Vec3 at = object.position();
-  return !object.active_self() || s.x == 0 || s.y == 0 || !platform::Camera{}.in_view({at.x, at.y});
+  return !object.active_self() || s.x == 0 || s.y == 0 || !camera.in_view({at.x, at.y});
 }
 
 /// The scale a hidden layer is shown at: a popup that grows from 0 is
@@ -40,13 +40,14 @@ float shown(float factor) {
   return factor == 0 ? 1.0f : factor;
 }
 
-Target measure(const GameObject& object, const platform::Collider& collider) {
+Target measure(const GameObject& object, const platform::Collider& collider,
+               const platform::Camera& camera) {
   Target target{.object = &object, .layer = nullptr, .area = {}};
   platform::Vec3 scale{1, 1, 1};
   for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
     const platform::Vec3 s = o->local_scale();
     scale = {scale.x * shown(s.x), scale.y * shown(s.y), scale.z * shown(s.z)};
-    if (hidden_at_start(*o)) target.layer = o;
+    if (hidden_at_start(*o, camera)) target.layer = o;
   }
   target.area = platform::hit_area(collider, scale);
   return target;
@@ -58,7 +59,7 @@ int check_tap_targets(const platform::Engine& engine, const std::string& file, s
   std::vector<Target> targets;
   engine.for_each_object([&](GameObject& object) {
     if (const platform::Collider* collider = platform::tap_collider(object)) {
-      targets.push_back(measure(object, *collider));
+      targets.push_back(measure(object, *collider, engine.camera()));
     }
   });
   int faults = 0;

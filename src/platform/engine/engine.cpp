@@ -93,8 +93,7 @@ double Engine::clip_length(std::string_view clip) const {
 void Engine::on_scene_unload() {
   pointer_->reset();
   focus_->reset();
-  camera_->set_aspect(static_cast<float>(camera_->screen_width()) /
-                      static_cast<float>(camera_->screen_height()));
+  camera_->set_aspect(Camera::kDefaultAspect);
 }
 
 void Engine::add_state_report(std::string name, std::function<void(StateWriter&)> report) {

@@ -80,6 +80,7 @@ class Engine final : public SceneTree {
   Input& input() { return *input_; }
   [[nodiscard]] const Input& input() const { return *input_; }
   Camera& camera() { return *camera_; }
+  [[nodiscard]] const Camera& camera() const { return *camera_; }
   Display& display() { return *display_; }
   Random& random() { return random_; }
   PointerRouter& pointer() { return *pointer_; }

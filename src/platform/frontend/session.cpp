@@ -12,6 +12,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/engine_config.hpp"
 #include "platform/engine/input_driver.hpp"
+#include "platform/base/log.hpp"
 #include "platform/frontend/run_error.hpp"
 #include "platform/frontend/startup_report.hpp"
 #include "platform/frontend/state_dump.hpp"
@@ -62,13 +63,11 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, const Sessio
               : "sounds made");
   links_ = backends.links ? backends.links(*log_) : std::make_unique<LoggingLinkOpener>(*log_);
 
-  // The game's view is the largest 16:9 part of the output, as in the window;
-  // screenshots show it there between bars.
-  const Viewport view = letterbox(options.width, options.height, Camera::kDefaultAspect);
+  // The camera covers the whole output, as in the window.
   EngineConfig config{.content_dir = options.content_dir,
                       .seed = options.seed,
-                      .screen_width = view.width,
-                      .screen_height = view.height,
+                      .screen_width = options.width,
+                      .screen_height = options.height,
                       .ads = simulated_ad_settings(options.ads, options.seed)};
   EngineServices services{.log = log_.get(),
                           .prefs = prefs_.get(),

@@ -31,16 +31,6 @@ constexpr float kFocusRingMargin = 0.08f;
 /// Anything smaller than this on screen is not drawn.
 constexpr float kSmallestPixels = 0.5f;
 
-struct Pixels {
-  float x = 0;  ///< per world unit horizontally
-  float y = 0;  ///< per world unit vertically
-};
-
-Pixels pixels_per_unit(const Camera& camera) {
-  return {static_cast<float>(camera.screen_width()) / (2.0f * camera.half_width()),
-          static_cast<float>(camera.screen_height()) / (2.0f * Camera::kHalfHeight)};
-}
-
 Vec2 on_screen(const Camera& camera, Vec3 world) {
   const Vec3 s = camera.world_to_screen(world);
   return {s.x, s.y};
@@ -68,12 +58,12 @@ Color object_tint(const GameObject& object, Color color) {
 /// mirrors the box about its pivot.
 void place_box(DrawItem& item, const Camera& camera, const GameObject& object, Vec2 size,
                Vec2 pivot, bool flip_x) {
-  const Pixels ppu = pixels_per_unit(camera);
+  const float ppu = camera.pixels_per_unit();
   const Vec3 scale = object.lossy_scale();
   item.flip_h = (scale.x < 0) != flip_x;
   item.flip_v = scale.y < 0;
-  item.width = std::abs(size.x * scale.x) * ppu.x;
-  item.height = std::abs(size.y * scale.y) * ppu.y;
+  item.width = std::abs(size.x * scale.x) * ppu;
+  item.height = std::abs(size.y * scale.y) * ppu;
   const float from_left = item.flip_h ? 1.0f - pivot.x : pivot.x;
   const float from_bottom = item.flip_v ? 1.0f - pivot.y : pivot.y;
   item.pivot = {from_left, 1.0f - from_bottom};
@@ -129,12 +119,12 @@ class ListBuilder {
   }
 
   void add_focus_ring(const HitArea& area) {
-    const Pixels scale = pixels_per_unit(camera_);
+    const float scale = camera_.pixels_per_unit();
     DrawItem item;
     item.image = kFocusRingImage;
     item.anchor = on_screen(camera_, {area.centre.x, area.centre.y, 0});
-    item.width = (area.size.x + 2 * kFocusRingMargin) * scale.x;
-    item.height = (area.size.y + 2 * kFocusRingMargin) * scale.y;
+    item.width = (area.size.x + 2 * kFocusRingMargin) * scale;
+    item.height = (area.size.y + 2 * kFocusRingMargin) * scale;
     item.pivot = {0.5f, 0.5f};
     item.color = {1, 1, 1, 1};
     item.order = kFocusRingOrder;
@@ -197,7 +187,7 @@ class ListBuilder {
     item.bold = text.bold;
     const Vec3 scale = object.lossy_scale();
     if (scale.y == 0) return;
-    item.font_pixels = std::abs(text.size * scale.y) * pixels_per_unit(camera_).y;
+    item.font_pixels = std::abs(text.size * scale.y) * camera_.pixels_per_unit();
     item.text_stretch_x = std::abs(scale.x / scale.y);
     item.flip_h = scale.x < 0;
     item.flip_v = scale.y < 0;
@@ -213,7 +203,7 @@ class ListBuilder {
   /// Each live particle: its picture at the particle's place, size and turn,
   /// fading out over its life.
   void add_particles(const GameObject& object, const ParticleSystem& system) {
-    const Pixels ppu = pixels_per_unit(camera_);
+    const float ppu = camera_.pixels_per_unit();
     std::uint32_t part = 0;
     for (const auto& p : system.particles()) {
       DrawItem item = start(object, system, system.sorting_order, system.color);
@@ -223,10 +213,10 @@ class ListBuilder {
       item.size_animated = true;
       const float life_left = p.lifetime > 0 ? 1.0f - p.age / p.lifetime : 0.0f;
       item.color.a *= std::clamp(life_left, 0.0f, 1.0f);
-      item.width = p.size * ppu.x;
-      item.height = p.size * ppu.y;
-      item.picture_width = system.size * ppu.x;
-      item.picture_height = system.size * ppu.y;
+      item.width = p.size * ppu;
+      item.height = p.size * ppu;
+      item.picture_width = system.size * ppu;
+      item.picture_height = system.size * ppu;
       item.pivot = {0.5f, 0.5f};
       item.anchor = on_screen(camera_, p.position);
       item.angle = -p.rotation;

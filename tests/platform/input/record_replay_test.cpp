@@ -11,6 +11,7 @@
 #include "platform/render/camera.hpp"
 #include "support/engine_harness.hpp"
 #include "support/fixtures.hpp"
+#include "support/follow_pointer.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {
@@ -19,13 +20,8 @@ namespace fs = std::filesystem;
 using platform::InputEvent;
 
 /// Follows the pointer while held and wears the tag "in" while it touches another collider.
-class FollowPointer : public platform::Behaviour {
+class FollowPointer : public test::FollowPointer {
  public:
-  void on_pointer_drag() override {
-    const platform::Vec2 s = engine().input().pointer_screen();
-    const platform::Vec3 w = engine().camera().screen_to_world({s.x, s.y, 0});
-    object().set_position({w.x, w.y, 0});
-  }
   void on_trigger_enter(platform::Collider& /*other*/) override { object().set_tag("in"); }
   void on_trigger_exit(platform::Collider& /*other*/) override { object().set_tag("out"); }
 };

@@ -52,7 +52,7 @@ class PicturePrefetchTest : public testing::Test {
  protected:
   PicturePrefetchTest() {
     // A backdrop over the whole view (made in bands) and a small picture.
-    add("Backdrop", "sprites/bg_garden.svg", {12.8f, 7.2f});
+    add("Backdrop", "sprites/bg_garden.svg", {16.8f, 7.2f});
     add("Cloud", "sprites/cloud.svg", {2, 1});
   }
 

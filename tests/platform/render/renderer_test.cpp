@@ -139,45 +139,39 @@ TEST_F(RendererTest, MissingPictureIsLoggedOnceAndTheRestStillDraws) {
   EXPECT_TRUE(near(at({-4.2f, 2.5f}), kGreen));
 }
 
-TEST_F(RendererTest, ACanvasOfAnotherShapeShowsTheWholeViewBetweenBars) {
+TEST_F(RendererTest, ACanvasOfAnotherShapeShowsTheSameViewAndMoreOfTheWorldAroundIt) {
   draw();
+  const FrameImage plain = frame_;
   const struct {
     const char* what;
     int width;
     int height;
+    Vec2 beyond;  ///< a point of the world only this shape shows
+    Rgb expected;
   } cases[] = {
-      {"taller (4:3): bars above and below", kWidth, kWidth * 3 / 4},
-      {"wider (19.5:9): bars left and right", kHeight * 39 / 18, kHeight},
+      {"taller (4:3): more above and below", kWidth, kWidth * 3 / 4, {0, 4.3f}, kBlue},
+      {"wider (19.5:9): more left and right", kHeight * 39 / 18, kHeight, {7.2f, 0}, kGreen},
   };
   for (const auto& c : cases) {
-    SoftwareCanvas framed(engine_, c.width, c.height);
-    ASSERT_TRUE(framed.ok()) << c.what;
-    const FrameImage out = framed.draw();
-    ASSERT_EQ(out.width, c.width) << c.what;
-    ASSERT_EQ(out.height, c.height) << c.what;
+    canvas_ = std::make_unique<SoftwareCanvas>(engine_, c.width, c.height);
+    ASSERT_TRUE(canvas_->ok()) << c.what;
+    draw();
+    ASSERT_EQ(frame_.width, c.width) << c.what;
+    ASSERT_EQ(frame_.height, c.height) << c.what;
+    // At the same scale, the 16:9 picture lies unchanged in the middle.
     const int left = (c.width - kWidth) / 2;
     const int top = (c.height - kHeight) / 2;
     int differing = 0;
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
-        const FrameImage::Pixel a = out.at(left + x, top + y);
-        const FrameImage::Pixel b = frame_.at(x, y);
+        const FrameImage::Pixel a = frame_.at(left + x, top + y);
+        const FrameImage::Pixel b = plain.at(x, y);
         differing += a.r != b.r || a.g != b.g || a.b != b.b;
       }
     }
-    EXPECT_EQ(differing, 0) << c.what << ": the view differs from the plain canvas";
-    // Every pixel outside the view is the bar colour.
-    int off_colour = 0;
-    const auto byte = [](float unit) { return static_cast<int>(std::lround(unit * 255)); };
-    const Rgb bar{byte(kBarColor.r), byte(kBarColor.g), byte(kBarColor.b)};
-    for (int y = 0; y < c.height; ++y) {
-      for (int x = 0; x < c.width; ++x) {
-        if (x >= left && x < left + kWidth && y >= top && y < top + kHeight) continue;
-        const FrameImage::Pixel p = out.at(x, y);
-        off_colour += p.r != bar.r || p.g != bar.g || p.b != bar.b;
-      }
-    }
-    EXPECT_EQ(off_colour, 0) << c.what << ": bars not of the bar colour";
+    EXPECT_EQ(differing, 0) << c.what << ": the 16:9 picture differs from the plain canvas";
+    const Rgb seen = at(c.beyond);
+    EXPECT_TRUE(near(seen, c.expected)) << c.what << ": saw " << describe(seen);
   }
 }
 

@@ -92,18 +92,13 @@ export function waitForTime(page, seconds, timeoutMs = 20000) {
   return waitUntil(`game time ${seconds} s`, async () => (await dump(page)).time >= seconds, timeoutMs);
 }
 
-const GAME_ASPECT = 16 / 9;
-
 /// Where the named object is on the page, in CSS pixels: its point of the
-/// game's view (in the canvas's pixels) through the letterbox that fits the
-/// view into the window.
+/// canvas, which fills the window, in the canvas's pixels.
 export async function pagePosition(page, name) {
   const at = await page.evaluate((n) => window.poolCleanup.viewPosition(n), name);
   if (!at) throw new Error(`no object named ${name}`);
-  const { width, height, deviceScaleFactor = 1 } = page.viewport();
-  const barX = width / height > GAME_ASPECT ? (width - height * GAME_ASPECT) / 2 : 0;
-  const barY = width / height > GAME_ASPECT ? 0 : (height - width / GAME_ASPECT) / 2;
-  return { x: barX + at.x / deviceScaleFactor, y: barY + at.y / deviceScaleFactor };
+  const { deviceScaleFactor = 1 } = page.viewport();
+  return { x: at.x / deviceScaleFactor, y: at.y / deviceScaleFactor };
 }
 
 /// Touches the named object with one finger and lifts it again.

@@ -78,12 +78,13 @@ sdl::Renderer make_renderer(SDL_Window* window) {
   return renderer;
 }
 
-/// The window's size in window coordinates, its output in pixels, and the
-/// view letterboxed into that output.
+/// The window's size in window coordinates and its output in pixels, which
+/// the game's camera covers whole.
 struct Layout {
   Vec2 window_size;
   Vec2 pixel_ratio{1, 1};
-  Viewport view;
+  int output_width = 1;
+  int output_height = 1;
 };
 
 Layout measure(SDL_Window* window, SDL_Renderer* renderer) {
@@ -101,7 +102,8 @@ Layout measure(SDL_Window* window, SDL_Renderer* renderer) {
                         static_cast<float>(std::max(window_h, 1))};
   layout.pixel_ratio = {static_cast<float>(output_w) / layout.window_size.x,
                         static_cast<float>(output_h) / layout.window_size.y};
-  layout.view = letterbox(output_w, output_h, Camera::kDefaultAspect);
+  layout.output_width = std::max(output_w, 1);
+  layout.output_height = std::max(output_h, 1);
   return layout;
 }
 
@@ -150,6 +152,17 @@ struct GameWindow::Parts {
   std::optional<Renderer> renderer;
   std::optional<DisplayApplier> display;
   SdlEventTranslator translator;
+  Camera::Insets safe_insets;  ///< in window coordinates
+
+  /// Gives the camera the output's size and its safe insets in output pixels.
+  void fit_camera(const Layout& layout) {
+    Camera& camera = session->engine().camera();
+    camera.set_screen_size(layout.output_width, layout.output_height);
+    camera.set_safe_insets({.left = safe_insets.left * layout.pixel_ratio.x,
+                            .top = safe_insets.top * layout.pixel_ratio.y,
+                            .right = safe_insets.right * layout.pixel_ratio.x,
+                            .bottom = safe_insets.bottom * layout.pixel_ratio.y});
+  }
 
   /// Feeds the frame's window events to the game (or drops them); false once
   /// the window closes.
@@ -167,28 +180,24 @@ struct GameWindow::Parts {
       }
       if (!meant.input) continue;
       if (is_pointer(meant.input->kind)) {
-        meant.input->screen = window_to_view(meant.input->screen, layout.view, layout.pixel_ratio);
+        meant.input->screen = window_to_output(meant.input->screen, layout.pixel_ratio);
       }
       engine.input().push(*meant.input);
     }
     return open;
   }
 
-  void draw(const Viewport& view) {
+  void draw() {
     SDL_Renderer* target = sdl_renderer.get();
+    // SDL gives finger positions as fractions of the renderer's viewport, so
+    // it stays the whole window: fingers arrive in window terms like the
+    // mouse.
     SDL_RenderSetViewport(target, nullptr);
-    const SDL_Color bars = sdl_color(kBarColor);
-    SDL_SetRenderDrawColor(target, bars.r, bars.g, bars.b, bars.a);
+    const SDL_Color clear = sdl_color(kClearColor);
+    SDL_SetRenderDrawColor(target, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(target);
-    const SDL_Rect rect{view.x, view.y, view.width, view.height};
-    SDL_RenderSetViewport(target, &rect);
     renderer->draw();
     SDL_RenderPresent(target);
-    // SDL gives finger positions as fractions of the renderer's viewport as
-    // it queues them: between frames that is the whole window, so that
-    // fingers arrive in window terms like the mouse, and meet the letterbox
-    // once, in poll_events.
-    SDL_RenderSetViewport(target, nullptr);
   }
 };
 
@@ -204,12 +213,8 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string_view front_end, const R
   StartupReport& startup = parts->startup;
   if (!parts->video.ok()) return failed("the video system does not start");
   startup.mark("video system");
-  // The engine starts at the view's size; each frame then follows the window.
-  RunOptions start = options;
-  const Viewport first = letterbox(options.width, options.height, Camera::kDefaultAspect);
-  start.width = first.width;
-  start.height = first.height;
-  parts->session.emplace(start, hooks, backends, &startup);
+  // The engine starts at the window's size; each frame then follows it.
+  parts->session.emplace(options, hooks, backends, &startup);
   // The first frame's pictures are made on workers while the window opens.
   std::unique_ptr<PicturePrefetch> prefetch;
   if (TaskRunner* tasks = parts->session->tasks()) {
@@ -247,10 +252,14 @@ Session& GameWindow::session() {
   return *parts_->session;
 }
 
+void GameWindow::set_safe_insets(Camera::Insets window_insets) {
+  parts_->safe_insets = window_insets;
+}
+
 bool GameWindow::run_frame(double dt, double real_dt) {
   Engine& engine = parts_->session->engine();
   const Layout layout = measure(parts_->window.get(), parts_->sdl_renderer.get());
-  engine.camera().set_screen_size(layout.view.width, layout.view.height);
+  parts_->fit_camera(layout);
   if (!parts_->poll_events(layout, true)) return false;
   parts_->session->step(dt, real_dt);
   if (!parts_->memory_returned && parts_->session->started_up()) {
@@ -260,7 +269,7 @@ bool GameWindow::run_frame(double dt, double real_dt) {
   if (engine.display().quit_requested()) return false;
   parts_->display->apply(engine.display(), engine.log());
   if (parts_->report_startup) parts_->startup.mark("first step of the game");
-  parts_->draw(layout.view);
+  parts_->draw();
   if (parts_->report_startup) {
     parts_->startup.mark("first frame drawn and presented");
     parts_->startup.print(std::cout);
@@ -271,9 +280,9 @@ bool GameWindow::run_frame(double dt, double real_dt) {
 
 bool GameWindow::hold_frame() {
   const Layout layout = measure(parts_->window.get(), parts_->sdl_renderer.get());
-  parts_->session->engine().camera().set_screen_size(layout.view.width, layout.view.height);
+  parts_->fit_camera(layout);
   if (!parts_->poll_events(layout, false)) return false;
-  parts_->draw(layout.view);
+  parts_->draw();
   return true;
 }
 

@@ -5,18 +5,19 @@
 #include <string_view>
 
 #include "platform/frontend/session.hpp"
+#include "platform/render/camera.hpp"
 
 namespace platform {
 
 /// The game in an SDL window, for every front end that has one (the desktop
 /// window, the browser page's canvas): SDL's video, the session, the window
 /// and its renderer. A frame of play is the same in each: the window's events
-/// reach the game through the letterbox, the session steps, the window follows
+/// reach the game in pixels of the output, the session steps, the window follows
 /// the game's display requests, and the frame is drawn.
 class GameWindow {
  public:
   /// Opens the window at options.width x options.height window coordinates,
-  /// resizable, the session's engine at the size of the view inside it.
+  /// resizable, the session's engine at the window's size.
   /// Returns null, with the reason in `error`, when SDL cannot make or draw in
   /// a window; throws ContentError when the content is malformed.
   /// `front_end` names the front end in log lines.
@@ -28,6 +29,10 @@ class GameWindow {
   GameWindow& operator=(const GameWindow&) = delete;
 
   Session& session();
+  /// The edges of the window a notch, rounded corners or a home bar cover, in
+  /// window coordinates; the game keeps its corner controls inside them from
+  /// the next frame on. SDL 2 does not know them: the browser page tells them.
+  void set_safe_insets(Camera::Insets window_insets);
   /// Runs one frame of `dt` game seconds that came `real_dt` real seconds
   /// after the last. False once the window was closed or the game quit; that
   /// frame is not drawn.

@@ -35,7 +35,7 @@ EMSCRIPTEN_KEEPALIVE int pool_cleanup_scene() {
   return engine != nullptr ? engine->scene() : -1;
 }
 
-/// {"x": X, "y": Y}: where the named object is, in pixels of the game's view
+/// {"x": X, "y": Y}: where the named object is, in pixels of the canvas
 /// (origin top left, as scripted input's screen space); "null" when no object
 /// has that name.
 EMSCRIPTEN_KEEPALIVE const char* pool_cleanup_view_position(const char* name) {

@@ -18,6 +18,10 @@ EM_JS(char*, pool_page_query_string, (), {
 EM_JS(double, pool_page_window_width, (), { return window.innerWidth; });
 EM_JS(double, pool_page_window_height, (), { return window.innerHeight; });
 
+EM_JS(double, pool_page_safe_inset, (int side), {
+  return Module.poolPage ? Module.poolPage.safeInset(side) : 0;
+});
+
 EM_JS(int, pool_page_waiting_for_landscape, (), {
   return Module.poolPage && Module.poolPage.waitingForLandscape() ? 1 : 0;
 });
@@ -63,6 +67,11 @@ std::string query_string() {
 Vec2 window_size() {
   return {static_cast<float>(pool_page_window_width()),
           static_cast<float>(pool_page_window_height())};
+}
+
+Camera::Insets safe_insets() {
+  const auto side = [](int which) { return static_cast<float>(pool_page_safe_inset(which)); };
+  return {.left = side(0), .top = side(1), .right = side(2), .bottom = side(3)};
 }
 
 bool waiting_for_landscape() {

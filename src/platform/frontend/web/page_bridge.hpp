@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/math/vec.hpp"
+#include "platform/render/camera.hpp"
 
 /// What the browser front end asks of the page around the canvas (web/page.js
 /// answers as Module.poolPage). Every call is safe in a page without that
@@ -14,6 +15,9 @@ namespace platform::page {
 [[nodiscard]] std::string query_string();
 /// The size of the page's window in CSS pixels.
 [[nodiscard]] Vec2 window_size();
+/// The edges of the screen a notch, rounded corners or a home bar cover, in
+/// CSS pixels (CSS's env(safe-area-inset-*)).
+[[nodiscard]] Camera::Insets safe_insets();
 /// True while the page shows its "turn me" picture over the game (a device
 /// held upright that cannot be locked in landscape): the game waits.
 [[nodiscard]] bool waiting_for_landscape();

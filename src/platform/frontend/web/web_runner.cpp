@@ -57,6 +57,7 @@ class PageGame {
     const double real_dt = now - last_frame_;
     last_frame_ = now;
     // Asked every frame: the page's "turn me" picture follows the answer.
+    window_->set_safe_insets(page::safe_insets());  // CSS pixels are the window's units
     if (page::waiting_for_landscape()) return window_->hold_frame();
     if (frame_limit_ && stats_.frames >= *frame_limit_) {
       // Held still (?frames=0 holds the start): the frame shown is the game's.

@@ -45,6 +45,9 @@ TextCache::Align text_align(TextMesh::Align align) {
   return TextCache::Align::Center;
 }
 
+/// Pixels by which a place may fall short of a whole pixel and still be it.
+constexpr float kPlacementSlack = 1.0f / 1024;
+
 SDL_RendererFlip flip_of(const DrawItem& item) {
   int flip = SDL_FLIP_NONE;
   if (item.flip_h) flip |= SDL_FLIP_HORIZONTAL;
@@ -71,8 +74,13 @@ void copy_texture(SDL_Renderer* renderer, SDL_Texture* texture, PixelSize size,
   const bool plain = item.angle == 0 && !item.flip_h && !item.flip_v &&
                      std::lround(target.w) == source.w && std::lround(target.h) == source.h;
   if (plain) {
-    // Whole pixels as SDL's own renderers place a rectangle: cut, not rounded.
-    const SDL_Rect at{static_cast<int>(target.x), static_cast<int>(target.y), source.w, source.h};
+    // Whole pixels as SDL's own renderers place a rectangle: cut down, not
+    // rounded; a place a float's error short of a whole pixel (3.6 units at
+    // 160 pixels a unit) is that pixel, and a place left of or above the
+    // screen is cut down too, so that a picture lands on the same pixel
+    // whichever screen size puts it there.
+    const auto whole = [](float at) { return static_cast<int>(std::floor(at + kPlacementSlack)); };
+    const SDL_Rect at{whole(target.x), whole(target.y), source.w, source.h};
     SDL_RenderCopy(renderer, texture, &source, &at);
     return;
   }

@@ -9,8 +9,8 @@ namespace platform {
 class SceneTree;
 
 /// Draws the engine's current frame with SDL's software renderer (no window,
-/// no display needed) into a picture of `width` x `height` pixels, the view
-/// centred in it between bars as the window shows it, and writes it as a PNG.
+/// no display needed) into a picture of `width` x `height` pixels, as a window
+/// of that size shows it, and writes it as a PNG.
 /// Returns the reason when it cannot.
 [[nodiscard]] std::optional<std::string> save_screenshot(SceneTree& tree,
                                                          const std::filesystem::path& file,

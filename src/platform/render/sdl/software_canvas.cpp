@@ -18,7 +18,6 @@ struct SoftwareCanvas::Parts {
   sdl::Surface surface;
   sdl::Renderer sdl_renderer;
   std::unique_ptr<Renderer> renderer;  ///< goes before the SDL renderer it draws with
-  SDL_Rect view{};                     ///< where the view lies on the surface
   ~Parts() { renderer.reset(); }
 };
 
@@ -28,10 +27,7 @@ SoftwareCanvas::SoftwareCanvas(SceneTree& tree)
 
 SoftwareCanvas::SoftwareCanvas(SceneTree& tree, int width, int height)
     : parts_(std::make_unique<Parts>()) {
-  const Camera& camera = tree.services().camera;
-  // Centred as letterbox() centres a view of the camera's size.
-  parts_->view = {(width - camera.screen_width()) / 2, (height - camera.screen_height()) / 2,
-                  camera.screen_width(), camera.screen_height()};
+  tree.services().camera.set_screen_size(width, height);
   parts_->surface.reset(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, kBitsPerPixel, SDL_PIXELFORMAT_RGBA32));
   if (parts_->surface)
@@ -53,11 +49,9 @@ bool SoftwareCanvas::ok() const {
 FrameImage SoftwareCanvas::draw() {
   if (!ok()) return {};
   SDL_Renderer* target = parts_->sdl_renderer.get();
-  SDL_RenderSetViewport(target, nullptr);
-  const SDL_Color bars = sdl_color(kBarColor);
-  SDL_SetRenderDrawColor(target, bars.r, bars.g, bars.b, bars.a);
+  const SDL_Color clear = sdl_color(kClearColor);
+  SDL_SetRenderDrawColor(target, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(target);
-  SDL_RenderSetViewport(target, &parts_->view);
   parts_->renderer->draw();
   SDL_RenderPresent(parts_->sdl_renderer.get());
   return pixels_of_rgba_surface(parts_->surface.get());

@@ -14,11 +14,10 @@ class SceneTree;
 /// window does. Screenshots and tests use it.
 class SoftwareCanvas {
  public:
-  /// A canvas of the camera's screen size: the view and nothing else.
+  /// A canvas of the camera's screen size.
   explicit SoftwareCanvas(SceneTree& tree);
-  /// A canvas of `width` x `height` pixels with the view (the camera's screen
-  /// size) centred in it and bars of kBarColor around it, as the window shows
-  /// a view of another shape than its own.
+  /// A canvas of `width` x `height` pixels; the camera's screen becomes that
+  /// size, so that the canvas shows what a window of that size would.
   SoftwareCanvas(SceneTree& tree, int width, int height);
   ~SoftwareCanvas();
   SoftwareCanvas(const SoftwareCanvas&) = delete;
