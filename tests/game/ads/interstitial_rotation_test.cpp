@@ -2,10 +2,12 @@
 // show requests, and the loading screen that asks for them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "ad_play.hpp"
+#include "platform/time/game_time.hpp"
 
 namespace {
 
@@ -94,6 +96,26 @@ TEST_F(InterstitialRotation, LoadNeverAnsweredIsReplacedAfterTheTimeOut) {
   game_.run_for(1);
   manager().ShowInterstitial();
   EXPECT_EQ(interstitials(), (Units{kA, kB}));
+}
+
+// The time-out's edge: a load exactly as old as the time-out is given up, one
+// a hair younger is still waited for.
+TEST_F(InterstitialRotation, ALoadAsOldAsTheTimeOutIsGivenUpAndAYoungerOneIsNot) {
+  ads_.settings().no_fill = true;
+  open_menu();
+  manager().InterstitialIds = {kA, kB, kC};
+  game_.run_for(ads_.settings().initialization_seconds + 0.1);  // A is loading
+  ads_.detach(*statics().interstitial, platform::AdEvent::FailedToLoad);
+  game_.run_for(2);
+  ASSERT_TRUE(statics().interstitial_loading_since.has_value());
+  const double age = game_.engine().time().real_time - *statics().interstitial_loading_since;
+
+  ads_.settings().load_timeout_seconds = std::nextafter(age, age + 1);
+  manager().ShowInterstitial();
+  EXPECT_EQ(interstitials(), (Units{kA})) << "younger than the time-out by a hair";
+  ads_.settings().load_timeout_seconds = age;
+  manager().ShowInterstitial();
+  EXPECT_EQ(interstitials(), (Units{kA, kB})) << "as old as the time-out";
 }
 
 TEST_F(InterstitialRotation, ExpiredAdIsNotShownAndTheNextRequestLoadsTheNextUnit) {
