@@ -74,8 +74,8 @@ class PlayedLevel {
         return;
       }
     }
-    ADD_FAILURE() << "level " << level_ << " not complete after " << kLongestLevelSeconds
-                  << " s; " << stages_seen();
+    ADD_FAILURE() << "level " << level_ << " not complete after " << kLongestLevelSeconds << " s; "
+                  << stages_seen();
   }
 
  private:

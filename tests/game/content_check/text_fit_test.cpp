@@ -76,7 +76,8 @@ TEST(TextFit, ATextPastItsPanelByUnderAPixelPassesAndByOverItIsNamed) {
     loose.set_position({view_right - widest + past, 0, 0});
     std::ostringstream out;
     EXPECT_EQ(game::check_text_fit(game.engine(), "edge.json", out), named ? 1 : 0)
-        << "past by " << past << ":\n" << out.str();
+        << "past by " << past << ":\n"
+        << out.str();
   }
 }
 
