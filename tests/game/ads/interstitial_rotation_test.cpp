@@ -27,6 +27,15 @@ class InterstitialRotation : public test::AdPlay {
     game_.run_for(ads_.settings().initialization_seconds + ads_.settings().load_seconds + 0.1);
   }
   Units interstitials() const { return loaded_units("create_interstitial"); }
+  /// Opens the menu with A, B and C and lets A's load start; its answer is
+  /// lost on its way, so the manager never hears it.
+  void start_a_load_never_answered() {
+    ads_.settings().no_fill = true;
+    open_menu();
+    manager().InterstitialIds = {kA, kB, kC};
+    game_.run_for(ads_.settings().initialization_seconds + 0.1);
+    ads_.detach(*statics().interstitial, platform::AdEvent::FailedToLoad);
+  }
   void show_and_close() {
     manager().ShowInterstitial();
     watch_ad();
@@ -84,12 +93,7 @@ TEST_F(InterstitialRotation, ShowRequestWhileLoadingKeepsTheLoadAndTheNextReques
 // A load the service never answers is given up once it is older than the
 // service's time-out: the next request moves on to the next unit.
 TEST_F(InterstitialRotation, LoadNeverAnsweredIsReplacedAfterTheTimeOut) {
-  ads_.settings().no_fill = true;
-  open_menu();
-  manager().InterstitialIds = {kA, kB, kC};
-  game_.run_for(ads_.settings().initialization_seconds + 0.1);  // A is loading
-  // The answer is lost on its way: the manager never hears it.
-  ads_.detach(*statics().interstitial, platform::AdEvent::FailedToLoad);
+  start_a_load_never_answered();
   game_.run_for(ads_.load_timeout_seconds() - 1);
   manager().ShowInterstitial();
   EXPECT_EQ(interstitials(), (Units{kA})) << "still younger than the time-out";
@@ -101,11 +105,7 @@ TEST_F(InterstitialRotation, LoadNeverAnsweredIsReplacedAfterTheTimeOut) {
 // The time-out's edge: a load exactly as old as the time-out is given up, one
 // a hair younger is still waited for.
 TEST_F(InterstitialRotation, ALoadAsOldAsTheTimeOutIsGivenUpAndAYoungerOneIsNot) {
-  ads_.settings().no_fill = true;
-  open_menu();
-  manager().InterstitialIds = {kA, kB, kC};
-  game_.run_for(ads_.settings().initialization_seconds + 0.1);  // A is loading
-  ads_.detach(*statics().interstitial, platform::AdEvent::FailedToLoad);
+  start_a_load_never_answered();
   game_.run_for(2);
   ASSERT_TRUE(statics().interstitial_loading_since.has_value());
   const double age = game_.engine().time().real_time - *statics().interstitial_loading_since;
