@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/level_scene_table.hpp"
+#include "game/levels/level_names.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 #include "support/game_harness.hpp"
@@ -30,6 +31,8 @@ constexpr double kSettle = 1.5;
 constexpr double kStageChange = 6.0;
 constexpr double kDrain = 5.0;
 constexpr double kRefill = 4.5;
+/// Longer than one step of the level's clock.
+constexpr double kClockStill = 2.5;
 
 std::string numbered(const char* prefix, int k) {
   return prefix + std::to_string(k);
@@ -48,6 +51,9 @@ class LevelPlaythrough : public ::testing::TestWithParam<LevelScene> {
     return s == nullptr ? 1.0f : s->color.a;
   }
   int score() { return game_.state().ScoreCounter; }
+  std::string clock_seconds() {
+    return game_.object(game::names::kSeconds).get<platform::TextMesh>().text;
+  }
 
   // Holds the tool and swings its head in and out of the dirt until it is clean.
   void scrub(const std::string& tool, const std::string& dirt) {
@@ -133,6 +139,11 @@ TEST_P(LevelPlaythrough, ReachesTheCompletionScore) {
   game_.run_for(kSettle);
 
   EXPECT_EQ(score(), lv.completion_score);
+  // A completed level stops its clock.
+  const std::string stopped_at = clock_seconds();
+  game_.run_for(kClockStill);
+  EXPECT_EQ(clock_seconds(), stopped_at)
+      << "the clock runs on: the level did not complete at " << score() << " points";
   for (const std::string& line : game_.log_lines()) {
     EXPECT_EQ(line.find("Missing scene object"), std::string::npos) << line;
     EXPECT_EQ(line.find(" has no "), std::string::npos) << line;

@@ -6,10 +6,10 @@
 // $POOL_ARTIFACTS) for a person to look through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -52,32 +52,59 @@ class PlayedLevel {
   test::GameHarness& game() { return game_; }
 
   /// Plays to the end, calling `at_moment` in each frame in which a stage ended.
+  /// A level that leaves its scene or loses its controller ends the play with
+  /// a failure naming the stages it got through.
   void play(const std::function<void(const Moment&)>& at_moment) {
     const double dt = game_.dt();
     for (double t = 0; t < kLongestLevelSeconds; t += dt) {
-      if (controller().mb) player_.before_frame(game_.engine());
+      game::LevelController* c = controller(t);
+      if (c == nullptr) return;
+      if (c->mb) player_.before_frame(game_.engine());
       game_.step();
+      c = controller(t);
+      if (c == nullptr) return;
       if (!started_ && t >= kStartSeconds) {
         started_ = true;
         at_moment({"start", {}});
       }
-      for (const Moment& moment : ended_this_frame()) at_moment(moment);
-      if (completed_at_ < 0 && !controller().mb) completed_at_ = t;
+      for (const Moment& moment : ended_this_frame(*c)) at_moment(moment);
+      if (completed_at_ < 0 && !c->mb) completed_at_ = t;
       if (completed_at_ >= 0 && t - completed_at_ >= kSettleSeconds) {
         at_moment({"done", {}});
         return;
       }
     }
-    ADD_FAILURE() << "level " << level_ << " not complete after " << kLongestLevelSeconds << " s";
+    ADD_FAILURE() << "level " << level_ << " not complete after " << kLongestLevelSeconds << " s; "
+                  << stages_seen();
   }
 
  private:
-  game::LevelController& controller() {
-    return *game_.behaviour<game::LevelController>(data_.scene.controller);
+  /// The level's controller while the level's scene is on; null, with a
+  /// failure saying why, once it is not.
+  game::LevelController* controller(double t) {
+    const int scene = game_.engine().scene();
+    if (scene != level_ + 2) {
+      ADD_FAILURE() << "level " << level_ << " left for scene " << scene << " at " << t
+                    << " s before it was complete; " << stages_seen();
+      return nullptr;
+    }
+    platform::GameObject* holder = game_.engine().find(data_.scene.controller);
+    auto* c = holder == nullptr ? nullptr : holder->find<game::LevelController>();
+    if (c == nullptr) {
+      ADD_FAILURE() << "level " << level_ << ": no LevelController on '" << data_.scene.controller
+                    << "' at " << t << " s; " << stages_seen();
+    }
+    return c;
   }
 
-  std::vector<Moment> ended_this_frame() {
-    game::LevelController& c = controller();
+  /// The stages that ended so far, in the order they ended, for a failure.
+  [[nodiscard]] std::string stages_seen() const {
+    std::string said = "stages ended:";
+    for (const std::string& label : done_) said += " " + label;
+    return done_.empty() ? said + " none" : said;
+  }
+
+  std::vector<Moment> ended_this_frame(const game::LevelController& c) {
     const float water = game_.object(data_.scene.pool_water).local_scale().x;
     const int returned = game_.state().*data_.scene.returned;
     const struct {
@@ -96,8 +123,8 @@ class PlayedLevel {
     refill_seen_ = refill_seen_ || c.p2;
     std::vector<Moment> ended;
     for (const auto& stage : stages) {
-      if (!stage.now || done_.contains(stage.label)) continue;
-      done_.insert(stage.label);
+      if (!stage.now || std::find(done_.begin(), done_.end(), stage.label) != done_.end()) continue;
+      done_.emplace_back(stage.label);
       ended.push_back({stage.label, stage.leaving});
     }
     return ended;
@@ -110,7 +137,8 @@ class PlayedLevel {
   bool started_ = false;
   bool refill_seen_ = false;
   double completed_at_ = -1;
-  std::set<std::string> done_;
+  /// The stages that ended, in the order they did.
+  std::vector<std::string> done_;
 };
 
 bool same_pixels(const FrameImage& a, const FrameImage& b) {

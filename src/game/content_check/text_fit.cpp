@@ -1,6 +1,5 @@
 #include "game/content_check/text_fit.hpp"
 
-#include <array>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -20,9 +19,6 @@ namespace {
 using platform::GameObject;
 using platform::TextBox;
 
-/// View heights the game is drawn at: small windows, 720p, phones (1080 of a
-/// 2340 x 1080 screen), tablets (1152 of 2048 x 1536), large screens.
-constexpr std::array<int, 6> kViewHeights{360, 540, 720, 1080, 1152, 1440};
 /// Less than a pixel of the largest view: anti-aliasing, not an overflow.
 constexpr float kSlack = 0.005f;
 
@@ -101,7 +97,7 @@ int check_text_fit(const platform::Engine& engine, const std::string& file, std:
     const auto* text = holder.find<platform::TextMesh>();
     if (text == nullptr || text->text.empty()) return;
     const Panel panel = panel_of(holder).value_or(view_panel(holder));
-    for (const int height : kViewHeights) {
+    for (const int height : kTextFitViewHeights) {
       const auto ink = platform::text_ink_box(*text, height);
       std::optional<std::string> problem;
       if (!ink) {

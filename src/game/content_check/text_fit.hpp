@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <iosfwd>
 #include <string>
 
@@ -8,6 +9,10 @@ class Engine;
 }
 
 namespace game {
+
+/// View heights the game is drawn at, in pixels: small windows, 720p, phones
+/// (1080 of a 2340 x 1080 screen), tablets (1152 of 2048 x 1536), large screens.
+inline constexpr std::array<int, 6> kTextFitViewHeights{360, 540, 720, 1080, 1152, 1440};
 
 /// Checks every text of the loaded scene against its panel: the picture on
 /// the text's own object, else on its parent, else the 16:9 view. A panel's

@@ -12,7 +12,6 @@
 #include "game/levels/level_data.hpp"
 #include "game/levels/level_names.hpp"
 #include "game/levels/level_table.hpp"
-#include "game/tools/scrub.hpp"
 #include "game/tools/trash_levels.hpp"
 #include "platform/core/object.hpp"
 #include "platform/input/focus.hpp"
@@ -45,7 +44,7 @@ constexpr double kPressPace = 0.4;
 /// A tool stage done by scanning ends within this.
 constexpr double kToolStageWork = 90.0;
 /// Entries of a cleaning head that fade a water spot or the mud from alpha 1.
-const int kEntriesToFade = static_cast<int>(std::ceil(1 / game::kFadeStep));
+constexpr int kEntriesToFade = 15;
 
 const game::TrashLevel& level_one() {
   return game::trash_levels()[0];

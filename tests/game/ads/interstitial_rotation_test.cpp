@@ -2,10 +2,12 @@
 // show requests, and the loading screen that asks for them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "ad_play.hpp"
+#include "platform/time/game_time.hpp"
 
 namespace {
 
@@ -25,6 +27,15 @@ class InterstitialRotation : public test::AdPlay {
     game_.run_for(ads_.settings().initialization_seconds + ads_.settings().load_seconds + 0.1);
   }
   Units interstitials() const { return loaded_units("create_interstitial"); }
+  /// Opens the menu with A, B and C and lets A's load start; its answer is
+  /// lost on its way, so the manager never hears it.
+  void start_a_load_never_answered() {
+    ads_.settings().no_fill = true;
+    open_menu();
+    manager().InterstitialIds = {kA, kB, kC};
+    game_.run_for(ads_.settings().initialization_seconds + 0.1);
+    ads_.detach(*statics().interstitial, platform::AdEvent::FailedToLoad);
+  }
   void show_and_close() {
     manager().ShowInterstitial();
     watch_ad();
@@ -82,18 +93,29 @@ TEST_F(InterstitialRotation, ShowRequestWhileLoadingKeepsTheLoadAndTheNextReques
 // A load the service never answers is given up once it is older than the
 // service's time-out: the next request moves on to the next unit.
 TEST_F(InterstitialRotation, LoadNeverAnsweredIsReplacedAfterTheTimeOut) {
-  ads_.settings().no_fill = true;
-  open_menu();
-  manager().InterstitialIds = {kA, kB, kC};
-  game_.run_for(ads_.settings().initialization_seconds + 0.1);  // A is loading
-  // The answer is lost on its way: the manager never hears it.
-  ads_.detach(*statics().interstitial, platform::AdEvent::FailedToLoad);
+  start_a_load_never_answered();
   game_.run_for(ads_.load_timeout_seconds() - 1);
   manager().ShowInterstitial();
   EXPECT_EQ(interstitials(), (Units{kA})) << "still younger than the time-out";
   game_.run_for(1);
   manager().ShowInterstitial();
   EXPECT_EQ(interstitials(), (Units{kA, kB}));
+}
+
+// The time-out's edge: a load exactly as old as the time-out is given up, one
+// a hair younger is still waited for.
+TEST_F(InterstitialRotation, ALoadAsOldAsTheTimeOutIsGivenUpAndAYoungerOneIsNot) {
+  start_a_load_never_answered();
+  game_.run_for(2);
+  ASSERT_TRUE(statics().interstitial_loading_since.has_value());
+  const double age = game_.engine().time().real_time - *statics().interstitial_loading_since;
+
+  ads_.settings().load_timeout_seconds = std::nextafter(age, age + 1);
+  manager().ShowInterstitial();
+  EXPECT_EQ(interstitials(), (Units{kA})) << "younger than the time-out by a hair";
+  ads_.settings().load_timeout_seconds = age;
+  manager().ShowInterstitial();
+  EXPECT_EQ(interstitials(), (Units{kA, kB})) << "as old as the time-out";
 }
 
 TEST_F(InterstitialRotation, ExpiredAdIsNotShownAndTheNextRequestLoadsTheNextUnit) {

@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
+#include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/sdl/font_lookup.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/render/text_ink_box.hpp"
 #include "support/engine_harness.hpp"
 #include "support/fixtures.hpp"
 
@@ -45,6 +51,34 @@ TEST(TextFit, NamesEveryTextThatRunsPastItsPanelAndNoOther) {
     EXPECT_NE(report.find(c.said, at), std::string::npos) << report;
   }
   EXPECT_EQ(faults, expected) << report;
+}
+
+// Ink that passes its panel by less than a pixel of the largest view is
+// anti-aliasing; a little more is a text that does not fit.
+TEST(TextFit, ATextPastItsPanelByUnderAPixelPassesAndByOverItIsNamed) {
+  if (!platform::find_font(platform::font_candidates(true))) GTEST_SKIP() << "no font installed";
+  // The largest view shows 7.2 units in 1440 pixels.
+  constexpr float kPixel = 7.2f / 1440;
+  constexpr float kJustUnder = kPixel * 0.8f;
+  constexpr float kJustOver = kPixel * 1.2f;
+  test::EngineHarness game;
+  platform::GameObject& loose = game.engine().create_object("Loose");
+  auto& text = loose.add<platform::TextMesh>();
+  text.text = "Wide";
+  float widest = 0;
+  for (const int height : game::kTextFitViewHeights) {
+    const auto ink = platform::text_ink_box(text, height);
+    ASSERT_TRUE(ink);
+    widest = std::max(widest, ink->max.x);
+  }
+  const float view_right = platform::Camera::kHalfHeight * platform::Camera::kDefaultAspect;
+  for (const auto& [past, named] : {std::pair{kJustUnder, false}, std::pair{kJustOver, true}}) {
+    loose.set_position({view_right - widest + past, 0, 0});
+    std::ostringstream out;
+    EXPECT_EQ(game::check_text_fit(game.engine(), "edge.json", out), named ? 1 : 0)
+        << "past by " << past << ":\n"
+        << out.str();
+  }
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // leaves once each.
 #include <gtest/gtest.h>
 
-#include "game/tools/scrub.hpp"
-#include "game/tools/tool_drag.hpp"
 #include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "tool_play.hpp"
@@ -17,6 +15,10 @@ constexpr int kLevel1Scene = 3;
 /// Long enough for a tool's entry tween and its AddDrag... completion.
 constexpr double kToolArrivesSeconds = 1.5;
 constexpr float kNear = 1e-3f;
+/// What one entry of a cleaning head takes off the dirt's alpha.
+constexpr float kFadeStep = 0.07f;
+/// A held tool is drawn above everything in the scene.
+constexpr int kHeldToolOrder = 250;
 /// Far enough above a spot or the mud for the head to be clear of it.
 constexpr float kClear = 1.2f;
 
@@ -40,7 +42,7 @@ TEST_F(HeadTest, FifteenMopEntriesTakeASpotFromOneToAboutMinusFiveHundredths) {
   bring_in("clickMop");
   play.hold("Mop");
   for (int i = 0; i < 14; ++i) stroke("Mop", "MopCollider", "WaterSpot1");
-  EXPECT_NEAR(play.alpha("WaterSpot1"), 1.0f - 14 * game::kFadeStep, kNear);
+  EXPECT_NEAR(play.alpha("WaterSpot1"), 1.0f - 14 * kFadeStep, kNear);
   EXPECT_GT(play.alpha("WaterSpot1"), 0.0f);
   EXPECT_FLOAT_EQ(play.alpha("Arrow1"), 1.0f) << "a spot with water keeps its arrow";
   stroke("Mop", "MopCollider", "WaterSpot1");
@@ -63,7 +65,7 @@ TEST_F(HeadTest, StayingOnASpotFadesItOnceAndLeavingStopsTheScrubbing) {
   EXPECT_TRUE(play.playing("MopSound"));
   const Vec2 at = play.where("WaterSpot2");
   play.head_to("Mop", "MopCollider", {at.x + 0.05f, at.y});
-  EXPECT_NEAR(play.alpha("WaterSpot2"), 1.0f - game::kFadeStep, kNear);
+  EXPECT_NEAR(play.alpha("WaterSpot2"), 1.0f - kFadeStep, kNear);
   play.head_to("Mop", "MopCollider", {at.x, at.y + kClear});
   EXPECT_FALSE(play.playing("MopSound"));
 }
@@ -73,7 +75,7 @@ TEST_F(HeadTest, ReleasingTheMopHidesEveryArrowAndPutsItBack) {
   const Vec2 home = play.where("Mop");
   const int order = play.sprite("Mop").sorting_order;
   play.hold("Mop", {0.1f, 0.3f});
-  EXPECT_EQ(play.sprite("Mop").sorting_order, game::ToolDrag::kHeldToolOrder);
+  EXPECT_EQ(play.sprite("Mop").sorting_order, kHeldToolOrder);
   EXPECT_FLOAT_EQ(play.alpha("Arrow1"), 1.0f);
   EXPECT_FLOAT_EQ(play.alpha("Arrow2"), 1.0f);
   const float arrow3 = play.alpha("Arrow3");
@@ -121,7 +123,7 @@ TEST_F(HeadTest, VacuumHumsWhileHeldAndFadesTheMudPerEntry) {
   EXPECT_FLOAT_EQ(play.alpha("Arrow4"), 1.0f) << "mud arrow shown while mud is left";
   stroke("Vaccume", "VaccumeCollider", "MudL");
   stroke("Vaccume", "VaccumeCollider", "MudL");
-  EXPECT_NEAR(play.alpha("MudL"), 1.0f - 2 * game::kFadeStep, kNear);
+  EXPECT_NEAR(play.alpha("MudL"), 1.0f - 2 * kFadeStep, kNear);
 
   play.let_go();
   EXPECT_FALSE(play.playing("VaccumeSound"));

@@ -15,6 +15,9 @@ using platform::Vec2;
 constexpr int kLevel1Scene = 3;
 constexpr int kLevel10Scene = 12;
 constexpr float kNear = 1e-3f;
+/// While an object is held its place marker shows faintly and it is drawn on top.
+constexpr float kMarkerHintAlpha = 0.5f;
+constexpr int kHeldOrder = 200;
 /// Long enough for the controller's tweens after the last placement.
 constexpr double kAfterPlacementSeconds = 1.5;
 
@@ -46,8 +49,8 @@ TEST_F(ReplacementTest, HeldObjectShowsItsMarkerAndGoesHomeWhenLetGoOutside) {
   const Vec2 home = play->where("Ar1");
   const int order = play->sprite("Ar1").sorting_order;
   play->hold("Ar1");
-  EXPECT_FLOAT_EQ(play->alpha("Ar1a"), game::ObjectReplacement::kMarkerHintAlpha);
-  EXPECT_EQ(play->sprite("Ar1").sorting_order, game::ObjectReplacement::kHeldOrder);
+  EXPECT_FLOAT_EQ(play->alpha("Ar1a"), kMarkerHintAlpha);
+  EXPECT_EQ(play->sprite("Ar1").sorting_order, kHeldOrder);
   play->pointer_to({home.x + 0.5f, home.y - 0.5f});
   play->let_go();
   EXPECT_NEAR(play->where("Ar1").x, home.x, kNear);
@@ -81,7 +84,7 @@ TEST_F(ReplacementTest, InPlaceSquareIsOpenAtFourTenths) {
   auto* replace = play->harness.behaviour<game::ReplaceDrag>("Ar1");
   ASSERT_NE(replace, nullptr);
   const platform::Vec3 marker = play->object("Ar1a").position();
-  constexpr float kTol = game::ObjectReplacement::kPlaceTolerance;
+  constexpr float kTol = 0.4f;
   struct Offset {
     float dx;
     float dy;

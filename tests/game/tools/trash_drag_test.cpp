@@ -19,6 +19,9 @@ constexpr int kLevel1Scene = 3;
 /// The bin has arrived and AddDragTrash has released the pieces.
 constexpr double kTrashReadySeconds = 1.0;
 constexpr float kNear = 1e-3f;
+/// Held trash is drawn above the scene, at a depth of its own.
+constexpr int kHeldTrashOrder = 60;
+constexpr float kHeldTrashDepth = -2;
 /// Inside level 1's acceptance rectangle, away from its edges.
 constexpr Vec2 kInsideBin{0.0f, -1.1f};
 
@@ -34,14 +37,14 @@ TEST_F(TrashDragTest, PieceKeepsItsGripPointWhileDragged) {
   play.pointer_to({home.x + 0.2f - 1.0f, home.y - 0.1f + 0.5f});
   EXPECT_NEAR(play.where("t1").x, home.x - 1.0f, kNear);
   EXPECT_NEAR(play.where("t1").y, home.y + 0.5f, kNear);
-  EXPECT_FLOAT_EQ(play.object("t1").position().z, game::Level1Drag::kDragDepth);
+  EXPECT_FLOAT_EQ(play.object("t1").position().z, kHeldTrashDepth);
 }
 
 TEST_F(TrashDragTest, ReleaseOutsideTheBinReturnsHomeWithOrderAndPulseRestored) {
   const Vec2 home = play.where("t1");
   const int order = play.sprite("t1").sorting_order;
   play.hold("t1");
-  EXPECT_EQ(play.sprite("t1").sorting_order, game::Level1Drag::kHeldTrashOrder);
+  EXPECT_EQ(play.sprite("t1").sorting_order, kHeldTrashOrder);
   EXPECT_FLOAT_EQ(play.alpha("Arrow"), 1.0f);
   EXPECT_TRUE(play.playing("trashS"));
   const float held_scale = play.object("t1").local_scale().x;

@@ -128,8 +128,24 @@ INSTANTIATE_TEST_SUITE_P(
                               "No fill"},
                     LoadFault{"SlowerThanTheTimeOut",
                               [](SimulatedAdService& ads) { ads.settings().load_seconds = 45; }, 30,
-                              "Network error: the request timed out"}),
+                              "Network error: the request timed out"},
+                    LoadFault{"AsLongAsTheTimeOut",
+                              [](SimulatedAdService& ads) {
+                                ads.settings().load_seconds = ads.settings().load_timeout_seconds;
+                              },
+                              30, "Network error: the request timed out"}),
     [](const auto& test_case) { return std::string(test_case.param.name); });
+
+// The other side of the time-out: a load that answers a frame before it loads.
+TEST_F(SimulatedAdServiceTest, ALoadAFrameShorterThanTheTimeOutLoads) {
+  ads_.settings().load_seconds = ads_.settings().load_timeout_seconds - kFrame;
+  const AdHandle ad = ads_.create_interstitial(kUnit);
+  listen(ad);
+  ads_.load(ad, {});
+  run_for(ads_.settings().load_seconds + kFrame);
+  EXPECT_EQ(journal_, (Journal{"loaded"}));
+  EXPECT_TRUE(ads_.is_loaded(ad));
+}
 
 TEST_F(SimulatedAdServiceTest, DetachedHandlersAndDestroyedAdsHearNothing) {
   const AdHandle detached = ads_.create_interstitial(kUnit);

@@ -21,6 +21,13 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kMono = 1;
+constexpr double kFullScale = 32767;
+/// The mix's loudest sample: -1 dBFS, within a tenth of a decibel either way.
+const double kCeilingHigh = std::pow(10.0, -0.9 / 20);
+const double kCeilingLow = std::pow(10.0, -1.1 / 20);
+/// A voice is mixed 6 dB down: a sound at half level comes out at a quarter.
+constexpr double kQuietLevel = 0.5;
+constexpr double kQuietMixed = 0.25;
 
 std::vector<float> sine(double amplitude, double hertz, double seconds) {
   std::vector<float> samples(static_cast<std::size_t>(seconds * kRate));
@@ -52,10 +59,9 @@ int loudest(const std::vector<std::int16_t>& samples) {
 
 TEST(VoiceMixer, PassesAQuietSoundThroughAtTheHeadroomLevel) {
   VoiceMixer mixer(kRate);
-  mixer.add_clip("hum", to_clip(sine(0.5, 220, 0.5)));
+  mixer.add_clip("hum", to_clip(sine(kQuietLevel, 220, 0.5)));
   mixer.play("hum", false);
-  const int expected = static_cast<int>(std::lround(0.5 * VoiceMixer::kHeadroom * 32767));
-  EXPECT_NEAR(loudest(mix(mixer, 0.6)), expected, 1);
+  EXPECT_NEAR(loudest(mix(mixer, 0.6)), std::lround(kQuietMixed * kFullScale), 1);
 }
 
 TEST(VoiceMixer, PausedGivesSilenceAndGoesOnWhereItStopped) {
@@ -72,7 +78,7 @@ TEST(VoiceMixer, PausedGivesSilenceAndGoesOnWhereItStopped) {
   EXPECT_GT(loudest(mix(mixer, 0.4)), 0);
 }
 
-TEST(VoiceMixer, KeepsManyLoudVoicesBelowTheCeilingWithoutFlatTops) {
+TEST(VoiceMixer, KeepsManyLoudVoicesAtMinusOneDecibelWithoutFlatTops) {
   VoiceMixer mixer(kRate);
   for (const double hertz : {110.0, 220.0, 330.0, 440.0, 550.0, 660.0}) {
     const std::string name = std::to_string(static_cast<int>(hertz));
@@ -80,8 +86,8 @@ TEST(VoiceMixer, KeepsManyLoudVoicesBelowTheCeilingWithoutFlatTops) {
     mixer.play(name, false);
   }
   const std::vector<std::int16_t> out = mix(mixer, 1.1);
-  EXPECT_LE(loudest(out), static_cast<int>(VoiceMixer::kCeiling * 32767) + 1);
-  EXPECT_GT(loudest(out), static_cast<int>(0.5 * 32767)) << "limited, not silenced";
+  EXPECT_LE(loudest(out), kCeilingHigh * kFullScale);
+  EXPECT_GE(loudest(out), kCeilingLow * kFullScale) << "limited, not turned down";
   // No two neighbours at the ceiling's flat top.
   const int top = loudest(out);
   for (std::size_t i = 1; i < out.size(); ++i) {
@@ -142,7 +148,7 @@ TEST_P(WorstMomentTest, StaysBelowFullScaleWithoutFlatRuns) {
   const test::WavSound sound = test::WavSound::read(file);
   EXPECT_DOUBLE_EQ(sound.seconds(), 3.5);
   EXPECT_EQ(sound.full_scale_samples(), 0U);
-  EXPECT_LE(sound.peak(), VoiceMixer::kCeiling + 1e-4);
+  EXPECT_LE(sound.peak(), kCeilingHigh);
   EXPECT_LE(sound.longest_flat_peak(), 1U);
 }
 

@@ -95,7 +95,9 @@ class FocusTest : public testing::Test {
   }
 
   test::EngineHarness harness;
-  const int frames_per_scan = static_cast<int>(platform::Focus::kScanSeconds * 60) + 1;
+  /// One-switch play's pace, as the player's guide gives it: a step every 1.5 s.
+  static constexpr int kFramesPerScan = 90;
+  const int frames_per_scan = kFramesPerScan + 1;
 };
 
 TEST_F(FocusTest, ReadingOrderIsRowsTopToBottomEachLeftToRight) {
@@ -155,6 +157,20 @@ TEST_F(FocusTest, ADialogKeepsTheFocusInsideAndTheFocusLeavesWhatItCovers) {
     harness.press_key(Key::Tab);
     EXPECT_EQ(focused_name(), expected);
   }
+}
+
+TEST_F(FocusTest, ScanningStepsEveryOneAndAHalfSeconds) {
+  button("First", {-2, 0});
+  button("Second", {2, 0});
+  focus().set_scanning(true);
+  harness.step(kFramesPerScan - 1);
+  EXPECT_EQ(focused_name(), "") << "a frame early";
+  harness.step(2);
+  EXPECT_EQ(focused_name(), "First");
+  harness.step(kFramesPerScan - 2);
+  EXPECT_EQ(focused_name(), "First") << "a frame early";
+  harness.step(2);
+  EXPECT_EQ(focused_name(), "Second");
 }
 
 TEST_F(FocusTest, ScanningStepsByItselfAndOffersAHeldObjectsPlacesThenHome) {

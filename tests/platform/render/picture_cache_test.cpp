@@ -69,6 +69,26 @@ TEST_F(PictureCacheTest, AnotherPictureOrSizeIsAnotherEntry) {
       cache_.read(named(kSvg, {kSize.width, kSize.height + 1}), {kSize.width, kSize.height + 1}));
 }
 
+// Edits that keep the text's length (a fill colour near its end) and sizes
+// that differ in one side only must still name other entries.
+TEST_F(PictureCacheTest, ALateEditOfTheSameLengthOrAnotherHeightIsAnotherEntry) {
+  constexpr std::string_view kRed =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="7" height="5"><rect fill="#ff0000"/></svg>)";
+  constexpr std::string_view kBlue =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="7" height="5"><rect fill="#0000ff"/></svg>)";
+  static_assert(kRed.size() == kBlue.size());
+  const PixelSize taller{kSize.width, kSize.height + 1};
+  const PixelSize wider{kSize.width + 1, kSize.height};
+  EXPECT_NE(named(kRed, kSize), named(kBlue, kSize));
+  EXPECT_NE(named(kRed, kSize), named(kRed, taller));
+  EXPECT_NE(named(kRed, kSize), named(kRed, wider));
+
+  cache_.write(named(kRed, kSize), pattern(kSize, true));
+  EXPECT_FALSE(cache_.has(named(kBlue, kSize)));
+  EXPECT_FALSE(cache_.has(named(kRed, taller)));
+  EXPECT_FALSE(cache_.has(named(kRed, wider)));
+}
+
 struct Damage {
   const char* what;
   std::function<void(const fs::path&)> apply;

@@ -184,5 +184,44 @@ TEST_F(CachedPicturePrefetchTest, AStartLeavesOnlyItsOwnPicturesInTheCache) {
   EXPECT_EQ(entries(), 2u);
 }
 
+/// A one-colour picture whose colour is the last thing in its text: two of
+/// them are the same length and differ only there.
+std::string swatch(std::string_view colour) {
+  return R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
+         R"(<rect width="8" height="8" fill="#)" +
+         std::string(colour) + R"("/></svg>)";
+}
+
+// A picture edited between two starts (a new colour, the same length) is
+// drawn as it is now, not as the cache kept it.
+TEST(PictureCacheAfterAContentChange, TheEditedPictureIsTheOneHandedOut) {
+  test::ScratchFolder scratch;
+  const std::filesystem::path content = scratch.path() / "content";
+  std::filesystem::create_directories(content / "sprites");
+  const std::filesystem::path picture = content / "sprites" / "swatch.svg";
+  test::EngineHarness harness({.content = content});
+  auto& sprite = harness.engine().create_object("Swatch").add<Sprite>();
+  sprite.image = "sprites/swatch.svg";
+  sprite.size = {2, 2};
+  const auto cache = std::make_shared<const PictureCache>(scratch.path() / "pictures");
+  /// The first pixel of the swatch as a start hands it out: {red, blue}.
+  const auto start = [&] {
+    auto runner = std::make_unique<TaskRunner>();
+    std::map<std::string, RasterPixels> taken;
+    {
+      PicturePrefetch prefetch(harness.engine(), *runner, cache);
+      taken = take_all(prefetch, harness.engine());
+    }
+    runner.reset();  // the cache is written and tidied before the next start
+    const auto* bytes = static_cast<const unsigned char*>(taken.at(sprite.image).surface->pixels);
+    return std::pair<int, int>{bytes[0], bytes[2]};
+  };
+  constexpr int kFull = 255;
+  std::ofstream(picture) << swatch("ff0000");
+  EXPECT_EQ(start(), (std::pair<int, int>{kFull, 0}));
+  std::ofstream(picture, std::ios::trunc) << swatch("0000ff");
+  EXPECT_EQ(start(), (std::pair<int, int>{0, kFull}));
+}
+
 }  // namespace
 }  // namespace platform
