@@ -135,7 +135,7 @@ TEST_F(FocusTest, OnlyWhatAFingerCouldUseNowIsATarget) {
   EXPECT_EQ(order(), (std::vector<std::string>{"Open", "Dragged2"}));
 }
 
-TEST_F(FocusTest, ADialogKeepsTheFocusInsideAndTheFocusLeavesWhatItCovers) {
+TEST_F(FocusTest, ADialogKeepsTheFocusInsideAndTheFocusGoesOnFromWhatItCovers) {
   button("Behind", {-1, 0});
   button("Beside", {3, 0});
   harness.press_key(Key::Tab);
@@ -145,13 +145,17 @@ TEST_F(FocusTest, ADialogKeepsTheFocusInsideAndTheFocusLeavesWhatItCovers) {
   dialog.get<platform::Collider>().size = {4, 4};
   button("Ok", {0, -1}, 60);
   button("Cancel", {1, -1}, 60);
-  // Under the dialog now: the ring goes, and Tab goes round the dialog's buttons alone.
-  EXPECT_EQ(focus().focused(), nullptr);
+  // Under the dialog now: the focus goes on to what follows its place.
+  harness.step();
+  EXPECT_EQ(focused_name(), "Beside");
   EXPECT_EQ(order(), (std::vector<std::string>{"Beside", "Ok", "Cancel"}));
   auto& cover = dialog.get<platform::Collider>();
   cover.size = {8, 8};
   cover.shape_changed();
-  for (const char* expected : {"Ok", "Cancel", "Ok"}) {
+  // All covered but the dialog's buttons: the focus is in it, and Tab goes round them alone.
+  harness.step();
+  EXPECT_EQ(focused_name(), "Ok");
+  for (const char* expected : {"Cancel", "Ok", "Cancel"}) {
     harness.press_key(Key::Tab);
     EXPECT_EQ(focused_name(), expected);
   }
