@@ -37,6 +37,8 @@ constexpr int kMostPresses = 250;
 constexpr int kGiveUp = 1000;
 constexpr double kMaxLevelSeconds = 400;
 constexpr double kBinArrival = 4.0;
+/// One round of the scan over everything level 1 shows, and then some.
+constexpr double kMaxScanRound = 40.0;
 
 std::size_t places_to_go(const GameObject& object) {
   std::size_t count = 0;
@@ -199,6 +201,47 @@ TEST_F(KeyboardPlayer, TheTimeOutCardKeepsTheFocusOnItsButton) {
     game_.press_key(Key::Tab, back);
     EXPECT_EQ(focused_name(), names::kReplayButton);
   }
+}
+
+TEST_F(KeysOnTrash, ScanningGoesOnFromTheLandedPieceAndLeavesTheCornerButtonsToTheEnd) {
+  focus().set_scanning(true);
+  game_.step();
+  // One round: every piece before the corner buttons, and the ring on something at every frame.
+  std::vector<std::string> stops;
+  ASSERT_TRUE(game_.run_until(
+      [&] {
+        const std::string name = focused_name();
+        EXPECT_FALSE(name.empty()) << "an empty step after " << stops.size() << " stops";
+        if (stops.empty() || stops.back() != name) stops.push_back(name);
+        return std::count(stops.begin(), stops.end(), std::string(names::kHint)) > 0 &&
+               std::count(stops.begin(), stops.end(), "SoundToggle") > 0;
+      },
+      kMaxScanRound));
+  const auto corner = std::find_if(stops.begin(), stops.end(), [](const std::string& n) {
+    return n == names::kHint || n == "SoundToggle";
+  });
+  EXPECT_EQ(std::count_if(stops.begin(), corner, is_piece), game::trash_levels()[0].count)
+      << "every piece comes before the corner buttons";
+
+  // Space on a piece, Space at the bin: the ring goes on to the piece after it.
+  ASSERT_TRUE(game_.run_until([&] { return is_piece(focused_name()); }, kMaxScanRound));
+  const std::vector<GameObject*> order = focus().targets();
+  const auto at = std::find(order.begin(), order.end(), focus().focused());
+  ASSERT_TRUE(at + 1 != order.end() && is_piece((*(at + 1))->name()));
+  const GameObject* after = *(at + 1);
+  game_.press_key(Key::Space);
+  ASSERT_NE(focus().held(), nullptr);
+  const game::OpenRect& bin = game::trash_levels()[0].bin;
+  ASSERT_TRUE(game_.run_until(
+      [&] {
+        const auto place = focus().offered_place();
+        return place && bin.contains(place->x, place->y);
+      },
+      kMaxScanRound));
+  game_.press_key(Key::Space);
+  ASSERT_TRUE(game_.run_until([&] { return focus().held() == nullptr; }, kAfterPress));
+  game_.step();
+  EXPECT_EQ(focus().focused(), after);
 }
 
 }  // namespace
