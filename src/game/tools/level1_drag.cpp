@@ -1,3 +1,4 @@
+#include "game/state/award_chime.hpp"
 #include "game/tools/level1_drag.hpp"
 
 #include "game/effects/attention_effects.hpp"
@@ -48,7 +49,7 @@ void Level1Drag::accept(const TrashLevel& level) {
   if (auto* collider = piece.find<platform::Collider>()) piece.remove(*collider);
   platform::GameObject& basket = eng.object("Basket");
   if (!basket.is_stand_in()) piece.set_parent(&basket, true);
-  play_sound(eng, "task");
+  play_award_chime(eng);
   play_particles(eng, "Particle3");
   play_particles(eng, "Particle33");
   piece.set_local_position({level.landing.x, level.landing.y, 0});

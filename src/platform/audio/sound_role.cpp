@@ -16,10 +16,10 @@ struct RoleRow {
 // effects -15 to -21 dB, the awards -13 to -16 dB.
 
 constexpr std::array<RoleRow, 4> kRoles{{
-    {"music", SoundRole::kMusic, 0.15},
+    {"music", SoundRole::kMusic, 0.26},
     {"loop", SoundRole::kLoop, 0.45},
-    {"effect", SoundRole::kEffect, 0.8},
-    {"award", SoundRole::kAward, 1.0},
+    {"effect", SoundRole::kEffect, 0.5},
+    {"award", SoundRole::kAward, 0.6},
 }};
 
 }  // namespace
