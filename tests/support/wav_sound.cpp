@@ -137,6 +137,16 @@ double WavSound::largest_click() const {
     steps[i] = std::abs(samples[i * channels] - samples[(i - 1) * channels]);
   }
   const auto window = static_cast<std::size_t>(kClickWindow * sample_rate);
+  const auto silent_for = static_cast<std::size_t>(kSilentFor * sample_rate);
+  const auto quiet = static_cast<int>(kSilence * kFullScale);
+  // Whether the frames [from, to) are all silent (false for a stretch past either end).
+  const auto silent = [&](std::size_t from, std::size_t to) {
+    if (to > frames) return false;
+    for (std::size_t i = from; i < to; ++i) {
+      if (std::abs(static_cast<int>(samples[i * channels])) > quiet) return false;
+    }
+    return true;
+  };
   int largest = 0;
   for (std::size_t i = 1; i < frames; ++i) {
     if (steps[i] <= largest) continue;
@@ -144,7 +154,9 @@ double WavSound::largest_click() const {
     for (std::size_t j = i > window ? i - window : 1; j <= std::min(frames - 1, i + window); ++j) {
       if (j != i) around = std::max(around, steps[j]);
     }
-    if (steps[i] > kClickFactor * around) largest = steps[i];
+    const bool into_silence = silent(i, i + silent_for);
+    const bool out_of_silence = i >= silent_for && silent(i - silent_for, i);
+    if (steps[i] > kClickFactor * around || into_silence || out_of_silence) largest = steps[i];
   }
   return largest / kFullScale;
 }
