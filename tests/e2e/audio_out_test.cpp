@@ -95,9 +95,9 @@ TEST(AudioOut, TheMenuAndLevelOneAreAboutAsLoud) {
   test::ScratchFolder level_folder;
   const Render menu =
       render(menu_folder, {"--scene", "0", "--seconds", std::to_string(kMenuSeconds)});
-  const Render level = render(level_folder, {"--scene", std::to_string(kFirstLevelScene),
-                                             "--autoplay", "--seconds",
-                                             std::to_string(kLevelOneSeconds)});
+  const Render level =
+      render(level_folder, {"--scene", std::to_string(kFirstLevelScene), "--autoplay", "--seconds",
+                            std::to_string(kLevelOneSeconds)});
   const double menu_db = test::WavSound::decibels(menu.sound.rms());
   const double level_db = test::WavSound::decibels(level.sound.rms());
   EXPECT_LE(std::abs(menu_db - level_db), kMostLoudnessGapDb)

@@ -1,4 +1,3 @@
-#include "game/state/award_chime.hpp"
 #include "game/content_check/tool_requirements.hpp"
 
 #include <set>
@@ -7,6 +6,7 @@
 
 #include "game/content_check/tool_variant.hpp"
 #include "game/levels/level_table.hpp"
+#include "game/state/award_chime.hpp"
 #include "game/tools/mop_drag.hpp"
 #include "game/tools/net_drag.hpp"
 #include "game/tools/object_replacement.hpp"

@@ -1,7 +1,7 @@
-#include "game/state/award_chime.hpp"
 #include "game/tools/level1_drag.hpp"
 
 #include "game/effects/attention_effects.hpp"
+#include "game/state/award_chime.hpp"
 #include "game/state/scene_access.hpp"
 #include "game/tools/trash_levels.hpp"
 #include "platform/base/log.hpp"

@@ -1,8 +1,8 @@
-#include "game/state/award_chime.hpp"
 #include "game/tools/object_replacement.hpp"
 
 #include "game/levels/level_controller.hpp"
 #include "game/levels/level_table.hpp"
+#include "game/state/award_chime.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_access.hpp"
 #include "game/state/scoring.hpp"

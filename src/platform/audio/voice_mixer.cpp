@@ -19,8 +19,8 @@ VoiceMixer::VoiceMixer(int sample_rate)
     : sample_rate_(sample_rate),
       voices_(kVoices),
       limiter_(sample_rate, kCeiling),
-      fade_samples_(std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(
-                                                  kFadeSeconds * sample_rate)))) {}
+      fade_samples_(std::max<std::size_t>(
+          1, static_cast<std::size_t>(std::lround(kFadeSeconds * sample_rate)))) {}
 
 void VoiceMixer::add_clip(const std::string& name, ClipSamples samples) {
   for (Voice& voice : voices_) {
@@ -106,8 +106,10 @@ void VoiceMixer::mix(std::span<std::int16_t> out, int speakers) {
   for (std::size_t frame = 0; frame + channels <= out.size(); frame += channels) {
     const double limited = limiter_.process(kHeadroom * next_sum());
     const double mute_step = 1.0 / static_cast<double>(fade_samples_);
-    mute_gain_ = muted_ ? std::max(0.0, mute_gain_ - mute_step) : std::min(1.0, mute_gain_ + mute_step);
-    const auto sample = static_cast<std::int16_t>(std::lround(mute_gain_ * limited * kClipFullScale));
+    mute_gain_ =
+        muted_ ? std::max(0.0, mute_gain_ - mute_step) : std::min(1.0, mute_gain_ + mute_step);
+    const auto sample =
+        static_cast<std::int16_t>(std::lround(mute_gain_ * limited * kClipFullScale));
     last_out_ = sample;
     for (std::size_t speaker = 0; speaker < channels; ++speaker) out[frame + speaker] = sample;
   }

@@ -307,7 +307,8 @@ Vec2 Focus::arrow_way(double dt) {
       // Like a system's key repeat: a short press is one step, a long one glides.
       const double before = held_for;
       held_for += dt;
-      distance = kCarrySpeed * static_cast<float>(std::max(0.0, held_for - std::max(before, kRepeatDelay)));
+      distance = kCarrySpeed *
+                 static_cast<float>(std::max(0.0, held_for - std::max(before, kRepeatDelay)));
     } else {
       held_for = 0;
     }

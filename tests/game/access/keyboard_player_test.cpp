@@ -98,7 +98,8 @@ class KeyboardPlayer : public testing::Test {
     }
     at_place_ = false;
     const std::vector<GameObject*> all = focus().targets();
-    if (std::none_of(all.begin(), all.end(), [](const GameObject* o) { return for_the_task(*o); })) {
+    if (std::none_of(all.begin(), all.end(),
+                     [](const GameObject* o) { return for_the_task(*o); })) {
       game_.run_for(kWait);
       return;
     }
@@ -193,8 +194,7 @@ TEST_F(KeysOnTrash, AHeldArrowStepsOnceAndGlidesOnlyAfterTheRepeatDelay) {
 
 TEST_F(KeyboardPlayer, TheTimeOutCardKeepsTheFocusOnItsButton) {
   game_.load(game::scene_of_level(1));
-  const platform::TapButton& replay =
-      game_.object(names::kReplayButton).get<platform::TapButton>();
+  const platform::TapButton& replay = game_.object(names::kReplayButton).get<platform::TapButton>();
   ASSERT_TRUE(game_.run_until([&] { return replay.enabled(); }, kMaxLevelSeconds));
   game_.run_for(1);
   for (const bool back : {false, false, true, false}) {

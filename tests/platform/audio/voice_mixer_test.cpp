@@ -191,7 +191,8 @@ TEST(VoiceMixer, AStopOrAMuteMidWaveFadesInsteadOfClicking) {
     // The limiter's look-ahead holds the last of the fade back a few milliseconds.
     const std::vector<std::int16_t> held_back = mix(mixer, 0.02);
     const std::vector<std::int16_t> after = mix(mixer, 0.05);
-    for (const auto* part : {&fade, &held_back, &after}) heard.insert(heard.end(), part->begin(), part->end());
+    for (const auto* part : {&fade, &held_back, &after})
+      heard.insert(heard.end(), part->begin(), part->end());
     EXPECT_LT(largest_step(heard), kNoClick) << c.name;
     EXPECT_GT(loudest(heard), loudest(after) + kHalfScale / 4) << c.name << ": loud before the cut";
     EXPECT_EQ(loudest(after), 0) << c.name;
