@@ -399,14 +399,19 @@ void Focus::step(double dt, const Deliver& deliver) {
   if (held_ != kNoObject) {
     step_held(dt, deliver);
   } else {
-    // What had the focus went away: the focus goes on from its place, and
-    // scanning never shows an empty step (a new screen starts on its first target).
-    if (focused() == nullptr && (focused_ != kNoObject || scanning_)) go_on_from_slot();
+    keep_on_a_target();
     step_free(dt, deliver);
   }
-  if (held_ == kNoObject) {
-    if (const GameObject* object = focused()) slot_ = order_of(*object);
-  }
+  if (held_ != kNoObject) return;
+  // After this frame's keys too, so a piece the bin took is not left with the ring.
+  keep_on_a_target();
+  if (const GameObject* object = focused()) slot_ = order_of(*object);
+}
+
+void Focus::keep_on_a_target() {
+  // What had the focus went away: the focus goes on from its place, and
+  // scanning never shows an empty step (a new screen starts on its first target).
+  if (focused() == nullptr && (focused_ != kNoObject || scanning_)) go_on_from_slot();
 }
 
 }  // namespace platform

@@ -106,6 +106,8 @@ class Focus final : public FocusRing {
   void move(int by);
   /// The focused object went away: on to the target that now follows its place.
   void go_on_from_slot();
+  /// Calls `go_on_from_slot` when the focus has lost its object (or scanning has none).
+  void keep_on_a_target();
   void step_free(double dt, const Deliver& deliver);
   void step_held(double dt, const Deliver& deliver);
   void tab_to_place(int by, const GameObject& object, const Deliver& deliver);

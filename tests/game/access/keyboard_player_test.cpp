@@ -240,8 +240,7 @@ TEST_F(KeysOnTrash, ScanningGoesOnFromTheLandedPieceAndLeavesTheCornerButtonsToT
       kMaxScanRound));
   game_.press_key(Key::Space);
   ASSERT_TRUE(game_.run_until([&] { return focus().held() == nullptr; }, kAfterPress));
-  game_.step();
-  EXPECT_EQ(focus().focused(), after);
+  EXPECT_EQ(focus().focused(), after) << "the ring moves on in the frame the piece is let go";
 }
 
 }  // namespace
