@@ -4,6 +4,7 @@
 // sounds throughout, a muted run is silent, and the same run gives the same file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,18 @@ constexpr double kQuietestLevelDb = -40;
 constexpr double kLoudestLevelDb = -18;
 /// Below this a second counts as silent.
 constexpr double kSilenceDb = -60;
+/// The built-in player's level 1 from its start to the scene change after it.
+constexpr double kLevelOneSeconds = 34;
+/// A little past it, so that the render holds the scene change.
+constexpr double kPastLevelOne = 40;
+/// What a parent sets the volume by on the menu.
+constexpr double kMenuSeconds = 20;
+/// The menu and a level about as loud: set on one, right for the other.
+constexpr double kMostLoudnessGapDb = 6;
+/// A step from one sample to the next above this, of full scale, is a click.
+constexpr double kClickStep = 0.05;
+/// The music may repeat itself exactly only after this long.
+constexpr double kShortestMusicRound = 60;
 
 struct Render {
   test::WavSound sound;
@@ -75,6 +88,37 @@ TEST(AudioOut, TheMenuMusicSoundsEverySecond) {
     EXPECT_GT(test::WavSound::decibels(run.sound.rms(second, second + 1)), kSilenceDb)
         << "second " << second;
   }
+}
+
+TEST(AudioOut, TheMenuAndLevelOneAreAboutAsLoud) {
+  test::ScratchFolder menu_folder;
+  test::ScratchFolder level_folder;
+  const Render menu =
+      render(menu_folder, {"--scene", "0", "--seconds", std::to_string(kMenuSeconds)});
+  const Render level =
+      render(level_folder, {"--scene", std::to_string(kFirstLevelScene), "--autoplay", "--seconds",
+                            std::to_string(kLevelOneSeconds)});
+  const double menu_db = test::WavSound::decibels(menu.sound.rms());
+  const double level_db = test::WavSound::decibels(level.sound.rms());
+  EXPECT_LE(std::abs(menu_db - level_db), kMostLoudnessGapDb)
+      << "menu " << menu_db << " dB, level 1 " << level_db << " dB";
+}
+
+TEST(AudioOut, LevelOneAndTheSceneChangeAfterItHaveNoClicks) {
+  test::ScratchFolder folder;
+  const Render run = render(folder, {"--scene", std::to_string(kFirstLevelScene), "--autoplay",
+                                     "--seconds", std::to_string(kPastLevelOne)});
+  EXPECT_LT(run.sound.largest_click(), kClickStep);
+}
+
+TEST(AudioOut, TheMusicRepeatsItselfExactlyOnlyAfterAMinute) {
+  test::ScratchFolder folder;
+  constexpr double kFrom = 1;
+  constexpr double kStretch = 2;
+  const double seconds = kFrom + kShortestMusicRound + kStretch + 1;
+  const Render run = render(folder, {"--scene", "0", "--seconds", std::to_string(seconds)});
+  const double repeat = run.sound.exact_repeat_after(kFrom, kStretch);
+  EXPECT_TRUE(repeat == 0 || repeat >= kShortestMusicRound) << "repeats after " << repeat << " s";
 }
 
 TEST(AudioOut, TheSameRunGivesTheSameFile) {

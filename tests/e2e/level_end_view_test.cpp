@@ -19,6 +19,7 @@
 #include "game/levels/level_table.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/letterbox.hpp"
 #include "platform/render/sdl/frame_image.hpp"
 #include "platform/render/sdl/software_canvas.hpp"
 #include "platform/render/sprite.hpp"

@@ -129,4 +129,53 @@ WavSound WavSound::difference(const WavSound& with, const WavSound& without) {
   return part;
 }
 
+double WavSound::largest_click() const {
+  const auto channels = static_cast<std::size_t>(std::max(speakers, 1));
+  const std::size_t frames = samples.size() / channels;
+  std::vector<int> steps(frames, 0);
+  for (std::size_t i = 1; i < frames; ++i) {
+    steps[i] = std::abs(samples[i * channels] - samples[(i - 1) * channels]);
+  }
+  const auto window = static_cast<std::size_t>(kClickWindow * sample_rate);
+  const auto silent_for = static_cast<std::size_t>(kSilentFor * sample_rate);
+  const auto quiet = static_cast<int>(kSilence * kFullScale);
+  // Whether the frames [from, to) are all silent (false for a stretch past either end).
+  const auto silent = [&](std::size_t from, std::size_t to) {
+    if (to > frames) return false;
+    for (std::size_t i = from; i < to; ++i) {
+      if (std::abs(static_cast<int>(samples[i * channels])) > quiet) return false;
+    }
+    return true;
+  };
+  int largest = 0;
+  for (std::size_t i = 1; i < frames; ++i) {
+    if (steps[i] <= largest) continue;
+    int around = 0;
+    for (std::size_t j = i > window ? i - window : 1; j <= std::min(frames - 1, i + window); ++j) {
+      if (j != i) around = std::max(around, steps[j]);
+    }
+    const bool into_silence = silent(i, i + silent_for);
+    const bool out_of_silence = i >= silent_for && silent(i - silent_for, i);
+    if (steps[i] > kClickFactor * around || into_silence || out_of_silence) largest = steps[i];
+  }
+  return largest / kFullScale;
+}
+
+double WavSound::exact_repeat_after(double from, double length) const {
+  const auto channels = static_cast<std::size_t>(std::max(speakers, 1));
+  const std::size_t frames = samples.size() / channels;
+  const auto start = static_cast<std::size_t>(from * sample_rate);
+  const auto span = static_cast<std::size_t>(length * sample_rate);
+  const auto same_at = [&](std::size_t offset) {
+    for (std::size_t i = 0; i < span; ++i) {
+      if (samples[(start + i) * channels] != samples[(start + offset + i) * channels]) return false;
+    }
+    return true;
+  };
+  for (std::size_t offset = 1; start + offset + span <= frames; ++offset) {
+    if (same_at(offset)) return static_cast<double>(offset) / sample_rate;
+  }
+  return 0;
+}
+
 }  // namespace test

@@ -29,6 +29,21 @@ struct WavSound {
   /// default), 1 for a full-scale square wave.
   [[nodiscard]] double rms(double from = 0, double to = 1e9) const;
   [[nodiscard]] static double decibels(double level);
+  /// A click: the largest step from one sample to the next (1 for full
+  /// scale) that a sound does not make by itself: one that stands out from
+  /// the sound around it (at least `kClickFactor` times every other step
+  /// within `kClickWindow` seconds on either side), or one into or out of
+  /// silence (`kSilentFor` seconds below `kSilence`). A noise or a sharp
+  /// attack steps as much all around; a wave cut off mid-swing does not.
+  [[nodiscard]] double largest_click() const;
+  static constexpr double kClickFactor = 3;
+  static constexpr double kClickWindow = 0.003;
+  static constexpr double kSilentFor = 0.001;
+  static constexpr double kSilence = 0.002;
+  /// The first time after `from` at which the first speaker's sound from
+  /// `from` repeats sample for sample for `length` seconds, as an offset in
+  /// seconds; 0 when it does not repeat within the sound.
+  [[nodiscard]] double exact_repeat_after(double from, double length) const;
   /// What `with` holds that `without` does not: sample by sample `with`
   /// minus `without`, as long as the shorter of the two. Of two renders of
   /// one run that differ in one sound, that sound as it was heard in the mix.

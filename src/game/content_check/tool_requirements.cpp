@@ -6,6 +6,7 @@
 
 #include "game/content_check/tool_variant.hpp"
 #include "game/levels/level_table.hpp"
+#include "game/state/award_chime.hpp"
 #include "game/tools/mop_drag.hpp"
 #include "game/tools/net_drag.hpp"
 #include "game/tools/object_replacement.hpp"
@@ -42,7 +43,7 @@ void trash_needs(ToolNeeds& needs, int level) {
   needs.add("Basket", K::Object);
   needs.add(std::string(row.controller), K::Behaviour, std::string(row.controller));
   needs.add("trashS", K::Audio);
-  needs.add("task", K::Audio);
+  for (const std::string_view chime : kAwardChimes) needs.add(std::string(chime), K::Audio);
   needs.add("Particle3", K::Particles);
   needs.add("Particle33", K::Particles);
 }
@@ -93,7 +94,7 @@ void replacement_needs(ToolNeeds& needs, const LevelScene& scene) {
   const std::string controller(level_data(row.level).scene.controller);
   needs.add(controller, K::Behaviour, controller);
   needs.add("click", K::Audio);
-  needs.add("task", K::Audio);
+  for (const std::string_view chime : kAwardChimes) needs.add(std::string(chime), K::Audio);
   for (std::size_t k = 1; k <= row.schedule.size(); ++k) {
     const std::string name = std::string(row.prefix) + std::to_string(k);
     needs.add(name, K::Sprite);

@@ -9,6 +9,7 @@
 #include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/input/focus.hpp"
 #include "platform/services/link_opener.hpp"
 #include "platform/tween/tweens.hpp"
 
@@ -24,6 +25,8 @@ void LevelController::ReloadScene() {
   platform::Engine& e = engine();
   e.log().info(" Reload Scene ");
   set_collider_enabled(e, names::kInputShield, true);
+  // The corner buttons stay above the shield; the keys keep to the card.
+  e.focus().keep_inside(e.object(names::kPopup).id());
   e.tweens().start(e.object(names::kPopup), {.kind = platform::TweenKind::Scale,
                                              .x = 1.0f,
                                              .y = 1.0f,

@@ -1,6 +1,7 @@
 #include "game/tools/level1_drag.hpp"
 
 #include "game/effects/attention_effects.hpp"
+#include "game/state/award_chime.hpp"
 #include "game/state/scene_access.hpp"
 #include "game/tools/trash_levels.hpp"
 #include "platform/base/log.hpp"
@@ -48,7 +49,7 @@ void Level1Drag::accept(const TrashLevel& level) {
   if (auto* collider = piece.find<platform::Collider>()) piece.remove(*collider);
   platform::GameObject& basket = eng.object("Basket");
   if (!basket.is_stand_in()) piece.set_parent(&basket, true);
-  play_sound(eng, "task");
+  play_award_chime(eng);
   play_particles(eng, "Particle3");
   play_particles(eng, "Particle33");
   piece.set_local_position({level.landing.x, level.landing.y, 0});

@@ -2,6 +2,7 @@
 
 #include "game/levels/level_controller.hpp"
 #include "game/levels/level_table.hpp"
+#include "game/state/award_chime.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_access.hpp"
 #include "game/state/scoring.hpp"
@@ -82,7 +83,7 @@ void ObjectReplacement::place_sprites(const std::string& first_object,
   award_points(eng, kPlacementPoints, {b.x, b.y});
   const int placed = ++(state.*level_.placed);
 
-  play_sound(eng, "task");
+  play_award_chime(eng);
   if (static_cast<std::size_t>(placed) <= level_.schedule.size()) {
     const PlacementCue& cue = level_.schedule[static_cast<std::size_t>(placed - 1)];
     play_sound(eng, "task" + std::to_string(cue.sound));

@@ -12,14 +12,16 @@ struct RoleRow {
 };
 
 // Measured as the loudest 50 ms of each shipped clip, before the mix's
-// headroom: the music near -29 dB, the tools' hum -20 to -23 dB, the short
-// effects -15 to -21 dB, the awards -13 to -16 dB.
+// headroom: the music near -24 dB, 3 dB under the tools' hum (-20 dB), the
+// short effects -18 to -25 dB, the awards -18 to -23 dB. Steady music that
+// close under the hum and effects just over it keep the menu and a level
+// within 6 dB of each other in loudness, so a volume set on one suits the other.
 
 constexpr std::array<RoleRow, 4> kRoles{{
-    {"music", SoundRole::kMusic, 0.15},
+    {"music", SoundRole::kMusic, 0.26},
     {"loop", SoundRole::kLoop, 0.45},
-    {"effect", SoundRole::kEffect, 0.8},
-    {"award", SoundRole::kAward, 1.0},
+    {"effect", SoundRole::kEffect, 0.5},
+    {"award", SoundRole::kAward, 0.6},
 }};
 
 }  // namespace

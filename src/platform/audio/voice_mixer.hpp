@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -29,13 +30,18 @@ class VoiceMixer {
   /// Replaces any clip of the same name, ending the voices that play it.
   void add_clip(const std::string& name, ClipSamples samples);
   [[nodiscard]] bool has_clip(const std::string& name) const { return clips_.contains(name); }
+  /// How long a voice stopped early takes to fade out, and the mute to fade
+  /// in or out: short enough to sound like a stop, long enough to make no click.
+  static constexpr double kFadeSeconds = 0.006;
+
   /// Starts the clip from its beginning; -1 for an unknown clip. A voice names
   /// its slot and which of the slot's plays it is, so a stale voice stops nothing.
   AudioBackend::Voice play(const std::string& name, bool loop);
+  /// Fades the voice out over `kFadeSeconds` and frees its slot.
   void stop(AudioBackend::Voice voice);
-  /// Muted, the mix gives silence while every voice plays on, so the sound comes
-  /// back where it would be.
-  void set_muted(bool muted) { muted_ = muted; }
+  /// Muted, the mix fades to silence while every voice plays on, so the sound
+  /// comes back where it would be.
+  void set_muted(bool muted);
   [[nodiscard]] bool muted() const { return muted_; }
   /// Paused, the mix gives silence and every voice holds its place, to go on
   /// from there when resumed (the game under a full-screen ad).
@@ -52,15 +58,24 @@ class VoiceMixer {
     std::size_t position = 0;
     bool loop = false;
     int plays = 0;  ///< how many sounds the slot has started, round
+    /// Stopped: the samples of its fade still to play (0: not fading).
+    std::size_t fade_left = 0;
   };
 
   [[nodiscard]] double next_sum();
+  /// A free slot, or else the one whose fade is nearest its end, or none.
+  [[nodiscard]] std::optional<std::size_t> free_slot() const;
 
   int sample_rate_;
   std::unordered_map<std::string, ClipSamples> clips_;
   std::vector<Voice> voices_;
   PeakLimiter limiter_;
+  std::size_t fade_samples_;
   bool muted_ = false;
+  /// The mute's level now, 1 (sound) to 0 (muted), moving a step a sample.
+  double mute_gain_ = 1;
+  /// The last sample the mix gave: a mute while it is silent needs no fade.
+  std::int16_t last_out_ = 0;
   bool paused_ = false;
 };
 

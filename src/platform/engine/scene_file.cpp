@@ -182,7 +182,7 @@ class SceneBuilder {
   }
 
   void add_tap_button(GameObject& o, const json& j, const Where& at) {
-    check_keys(j, {"target", "operation", "enabled"}, at, "tap_button");
+    check_keys(j, {"target", "operation", "enabled", "scan_at_round_end"}, at, "tap_button");
     auto& b = o.adopt(std::make_unique<TapButton>());
     if (!j.contains("operation"))
       at.fail("tap_button.operation", "a tap button needs an operation");
@@ -190,6 +190,9 @@ class SceneBuilder {
     b.target = o.id();
     if (j.contains("target")) reference(b.target, j["target"], at, "tap_button.target");
     if (j.contains("enabled")) b.set_enabled(read_flag(j["enabled"], at, "tap_button.enabled"));
+    if (j.contains("scan_at_round_end")) {
+      b.scan_at_round_end = read_flag(j["scan_at_round_end"], at, "tap_button.scan_at_round_end");
+    }
   }
 
   void add_ui_button(GameObject& o, const json& j, const Where& at) {

@@ -21,7 +21,7 @@ using Key = InputEvent::Key;
 constexpr float kRowHeight = 0.5f;
 /// A carried object moves this far per press of an arrow key (world units)...
 constexpr float kCarryStep = 0.25f;
-/// ...and this fast while the key is held (world units per second).
+/// ...and this fast once the key has been held a while (world units per second).
 constexpr float kCarrySpeed = 3.0f;
 
 struct Direction {
@@ -58,6 +58,11 @@ bool pressable(const GameObject& object) {
   return (tap != nullptr && tap->enabled()) || (ui != nullptr && ui->interactable());
 }
 
+bool kept_for_round_end(const GameObject& object) {
+  const auto* tap = object.find<TapButton>();
+  return tap != nullptr && tap->scan_at_round_end;
+}
+
 Vec2 centre_of(const GameObject& object) {
   const Collider* collider = live_collider(object);
   return collider != nullptr ? hit_area(*collider).centre
@@ -66,11 +71,34 @@ Vec2 centre_of(const GameObject& object) {
 
 }  // namespace
 
+bool Focus::Order::operator<(const Order& other) const {
+  if (round_end != other.round_end) return other.round_end;
+  if (row != other.row) return row < other.row;
+  return x < other.x;
+}
+
+Focus::Order Focus::order_of(const GameObject& object) const {
+  const Vec2 centre = centre_of(object);
+  return {.round_end = scanning_ && kept_for_round_end(object),
+          .row = std::round(-centre.y / kRowHeight),
+          .x = centre.x};
+}
+
+bool Focus::inside_kept_root(const GameObject& object) const {
+  const GameObject* root = tree_.find_object(inside_);
+  if (root == nullptr || root->removed() || !root->active_in_hierarchy()) return true;
+  for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+    if (o == root) return true;
+  }
+  return false;
+}
+
 bool Focus::focusable(const GameObject& object) const {
   if (object.removed() || !object.active_in_hierarchy() || live_collider(object) == nullptr) {
     return false;
   }
   if (!pressable(object) && !drags(object)) return false;
+  if (!inside_kept_root(object)) return false;
   const Vec2 centre = centre_of(object);
   return camera_.in_view(centre) && pointer_.topmost_at(centre) == &object;
 }
@@ -80,13 +108,8 @@ std::vector<GameObject*> Focus::targets() const {
   tree_.for_each_object([&](GameObject& object) {
     if (focusable(object)) found.push_back(&object);
   });
-  std::sort(found.begin(), found.end(), [](const GameObject* a, const GameObject* b) {
-    const Vec2 pa = centre_of(*a);
-    const Vec2 pb = centre_of(*b);
-    const float row_a = std::round(-pa.y / kRowHeight);
-    const float row_b = std::round(-pb.y / kRowHeight);
-    if (row_a != row_b) return row_a < row_b;
-    return pa.x < pb.x;
+  std::stable_sort(found.begin(), found.end(), [this](const GameObject* a, const GameObject* b) {
+    return order_of(*a) < order_of(*b);
   });
   return found;
 }
@@ -119,21 +142,40 @@ std::optional<HitArea> Focus::ring() const {
 
 void Focus::set_scanning(bool on) {
   scanning_ = on;
-  scan_clock_ = 0;
+  resting_ = false;
+  idle_rounds_ = 0;
+  restart_scan_clock_for_new_screen();
 }
 
 void Focus::reset() {
   focused_ = kNoObject;
+  slot_.reset();
+  inside_ = kNoObject;
   forget_held();
+  idle_rounds_ = 0;
+  resting_ = false;
+  restart_scan_clock_for_new_screen();
 }
 
 void Focus::forget_held() {
   held_ = kNoObject;
   places_.clear();
+  keyed_at_.reset();
   letting_go_ = false;
   at_place_ = false;
   returning_to_.reset();
+  restart_scan_clock();
+}
+
+void Focus::restart_scan_clock() {
   scan_clock_ = 0;
+  dwell_ = scan_seconds_;
+}
+
+void Focus::restart_scan_clock_for_new_screen() {
+  scan_clock_ = 0;
+  // A slow scan chosen for a child already gives a long first look.
+  dwell_ = std::max(kFirstScanSeconds, scan_seconds_);
 }
 
 Vec2 Focus::centre_on_screen(const GameObject& object) const {
@@ -151,14 +193,31 @@ void Focus::move(int by) {
   const auto at = std::find(all.begin(), all.end(), tree_.find_object(focused_));
   const auto count = static_cast<long>(all.size());
   long index = by > 0 ? 0 : count - 1;
-  if (at != all.end()) index = ((at - all.begin()) + by + count) % count;
+  if (at != all.end()) {
+    index = ((at - all.begin()) + by + count) % count;
+    // Scanning: a round without a press ends each time the ring wraps.
+    if (by > 0 && index == 0 && ++idle_rounds_ >= kIdleRounds && scanning_) resting_ = true;
+  }
   focused_ = all[static_cast<std::size_t>(index)]->id();
+}
+
+void Focus::go_on_from_slot() {
+  const std::vector<GameObject*> all = targets();
+  if (all.empty()) return;
+  auto next = all.begin();
+  if (slot_) {
+    next = std::find_if(all.begin(), all.end(),
+                        [&](const GameObject* o) { return !(order_of(*o) < *slot_); });
+    if (next == all.end()) next = all.begin();
+  }
+  focused_ = (*next)->id();
 }
 
 void Focus::press(const Deliver& deliver) {
   GameObject* object = focused();
   if (object == nullptr) return;
-  scan_clock_ = 0;
+  idle_rounds_ = 0;
+  restart_scan_clock();
   const Vec2 at = centre_on_screen(*object);
   deliver({.kind = InputEvent::Kind::PointerDown, .screen = at});
   if (drags(*object)) {
@@ -200,7 +259,7 @@ void Focus::point_at(Vec2 world, const Deliver& deliver) {
 }
 
 void Focus::put_at_offered(const GameObject& object, Vec2 place, const Deliver& deliver) {
-  scan_clock_ = 0;
+  restart_scan_clock();
   const bool home = offered_ + 1 == places_.size();
   if (home || !works_while_held(object)) {
     point_at(place, deliver);
@@ -222,11 +281,52 @@ void Focus::let_go(const Deliver& deliver) {
   forget_held();
 }
 
+void Focus::tab_to_place(int by, const GameObject& object, const Deliver& deliver) {
+  const std::size_t count = places_.size();
+  // The place the object sits at may have gone (a spot cleaned): the one that
+  // took its turn is then the next one.
+  const bool still_there = keyed_at_ && places_[offered_] == *keyed_at_;
+  if (by < 0) {
+    offered_ = (offered_ + count - 1) % count;
+  } else if (still_there) {
+    offered_ = (offered_ + 1) % count;
+  }
+  keyed_at_ = places_[offered_];
+  at_place_ = false;
+  if (offered_ + 1 < count && works_while_held(object)) {
+    put_at_offered(object, places_[offered_], deliver);
+    return;
+  }
+  point_at(places_[offered_], deliver);
+}
+
+Vec2 Focus::arrow_way(double dt) {
+  Vec2 way{};
+  for (std::size_t i = 0; i < std::size(kDirections); ++i) {
+    const Direction& d = kDirections[i];
+    double& held_for = arrow_held_.at(i);
+    float distance = 0;
+    if (input_.key_pressed_this_frame(d.key)) {
+      held_for = 0;
+      distance = kCarryStep;
+    } else if (input_.key_held(d.key)) {
+      // Like a system's key repeat: a short press is one step, a long one glides.
+      const double before = held_for;
+      held_for += dt;
+      distance = kCarrySpeed *
+                 static_cast<float>(std::max(0.0, held_for - std::max(before, kRepeatDelay)));
+    } else {
+      held_for = 0;
+    }
+    way = {way.x + d.world.x * distance, way.y + d.world.y * distance};
+  }
+  return way;
+}
+
 void Focus::carry(double dt, const Deliver& deliver) {
   const GameObject* object = held();
   // Taken out of play while carried (trash in the bin): let go of the pointer.
-  if (object == nullptr || !drags(*object) || letting_go_ ||
-      input_.key_pressed_this_frame(Key::Enter)) {
+  if (object == nullptr || !drags(*object) || letting_go_) {
     let_go(deliver);
     return;
   }
@@ -236,58 +336,88 @@ void Focus::carry(double dt, const Deliver& deliver) {
     at_place_ = true;
     return;
   }
-  if (const auto place = offered_place(); place && input_.key_pressed_this_frame(Key::Space)) {
-    put_at_offered(*object, *place, deliver);
+  const bool acting =
+      input_.key_pressed_this_frame(Key::Enter) || input_.key_pressed_this_frame(Key::Space);
+  if (acting) {
+    if (const auto place = scanning_ ? offered_place() : keyed_at_) {
+      put_at_offered(*object, *place, deliver);
+    } else {
+      let_go(deliver);
+    }
     return;
   }
-  Vec2 way{};
-  for (const Direction& d : kDirections) {
-    float distance = 0;
-    if (input_.key_pressed_this_frame(d.key)) {
-      distance = kCarryStep;
-    } else if (input_.key_held(d.key)) {
-      distance = kCarrySpeed * static_cast<float>(dt);
-    }
-    way = {way.x + d.world.x * distance, way.y + d.world.y * distance};
+  if (input_.key_pressed_this_frame(Key::Tab)) {
+    tab_to_place(input_.key_pressed_with_shift(Key::Tab) ? -1 : 1, *object, deliver);
+    return;
   }
+  const Vec2 way = arrow_way(dt);
   if (way.x == 0 && way.y == 0) return;
   at_place_ = false;
+  keyed_at_.reset();
   const float pixels = camera_.pixels_per_unit();
   carried_ = {carried_.x + way.x * pixels, carried_.y - way.y * pixels};
   deliver({.kind = InputEvent::Kind::PointerMove, .screen = carried_});
 }
 
 bool Focus::scan_tick(double dt) {
-  if (!scanning_) return false;
+  if (!scanning_ || resting_) return false;
   scan_clock_ += dt;
-  if (scan_clock_ < scan_seconds_) return false;
-  scan_clock_ -= scan_seconds_;
+  if (scan_clock_ < dwell_) return false;
+  scan_clock_ -= dwell_;
+  dwell_ = scan_seconds_;
+  if (on_scan_step_) on_scan_step_();
   return true;
 }
 
-void Focus::step(double dt, const Deliver& deliver) {
-  if (held_ != kNoObject) {
-    if (scanning_) refresh_places();
-    // As below: a press lands on the place the ring shows, not the next one.
-    const bool acting =
-        input_.key_pressed_this_frame(Key::Enter) || input_.key_pressed_this_frame(Key::Space);
-    if (scan_tick(dt) && !acting && !places_.empty()) offered_ = (offered_ + 1) % places_.size();
-    carry(dt, deliver);
-    return;
-  }
+void Focus::step_held(double dt, const Deliver& deliver) {
+  refresh_places();
+  // As below: a press lands on the place the ring shows, not the next one.
+  const bool acting =
+      input_.key_pressed_this_frame(Key::Enter) || input_.key_pressed_this_frame(Key::Space);
+  if (!acting && scan_tick(dt) && !places_.empty()) offered_ = (offered_ + 1) % places_.size();
+  carry(dt, deliver);
+}
+
+void Focus::step_free(double dt, const Deliver& deliver) {
   const bool back = input_.key_pressed_this_frame(Key::Left) ||
                     input_.key_pressed_this_frame(Key::Up) ||
                     input_.key_pressed_with_shift(Key::Tab);
   const bool forward = !back && (input_.key_pressed_this_frame(Key::Right) ||
                                  input_.key_pressed_this_frame(Key::Down) ||
                                  input_.key_pressed_this_frame(Key::Tab));
-  const bool pressing =
+  bool pressing =
       input_.key_pressed_this_frame(Key::Enter) || input_.key_pressed_this_frame(Key::Space);
+  if (pressing && resting_) {
+    // A switch pressed after a rest only wakes the scan, so nothing happens by surprise.
+    resting_ = false;
+    idle_rounds_ = 0;
+    restart_scan_clock();
+    pressing = false;
+  }
   // The scan's own step waits while a key acts, so a press lands where the ring was.
-  const bool scanned = scan_tick(dt) && !back && !pressing;
+  const bool scanned = !back && !pressing && scan_tick(dt);
   if (back) move(-1);
   if (forward || scanned) move(1);
   if (pressing) press(deliver);
+}
+
+void Focus::step(double dt, const Deliver& deliver) {
+  if (held_ != kNoObject) {
+    step_held(dt, deliver);
+  } else {
+    keep_on_a_target();
+    step_free(dt, deliver);
+  }
+  if (held_ != kNoObject) return;
+  // After this frame's keys too, so a piece the bin took is not left with the ring.
+  keep_on_a_target();
+  if (const GameObject* object = focused()) slot_ = order_of(*object);
+}
+
+void Focus::keep_on_a_target() {
+  // What had the focus went away: the focus goes on from its place, and
+  // scanning never shows an empty step (a new screen starts on its first target).
+  if (focused() == nullptr && (focused_ != kNoObject || scanning_)) go_on_from_slot();
 }
 
 }  // namespace platform

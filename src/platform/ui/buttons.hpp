@@ -21,6 +21,9 @@ class TapButton final : public Component {
 
   ObjectId target = kNoObject;
   std::string operation;
+  /// A button that is always there beside the task (sound, hint): scanning
+  /// offers it only at the end of each round, after everything the task uses.
+  bool scan_at_round_end = false;
 
  private:
   bool enabled_ = true;

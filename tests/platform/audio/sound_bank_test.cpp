@@ -74,8 +74,9 @@ double loudness(const ClipSamples& clip, int rate) {
   return loudest;
 }
 
-// The mix's order of loudness by role: the music clearly (at least 6 dB) under
-// every effect and tool, the tools' hum under the short effects, the awards
+// The mix's order of loudness by role: the music clearly (at least 3 dB) under
+// every tool's hum (closer would cover the tools; further would leave the menu
+// much quieter than a level), the tools' hum under the short effects, the awards
 // the loudest of all.
 TEST(SoundBank, SetsEachClipsLevelByItsRole) {
   RecordingAudio audio(44100);
@@ -86,7 +87,7 @@ TEST(SoundBank, SetsEachClipsLevelByItsRole) {
     auto [found, added] = range.try_emplace(recipe.role, level, level);
     found->second = {std::min(found->second.first, level), std::max(found->second.second, level)};
   }
-  constexpr double kMusicUnder = 0.5;  // 6 dB
+  constexpr double kMusicUnder = 0.7;  // 3 dB
   EXPECT_LT(range.at(SoundRole::kMusic).second, kMusicUnder * range.at(SoundRole::kLoop).first);
   EXPECT_LT(range.at(SoundRole::kLoop).second, range.at(SoundRole::kEffect).second);
   EXPECT_LT(range.at(SoundRole::kEffect).second, range.at(SoundRole::kAward).second);

@@ -160,3 +160,50 @@ INSTANTIATE_TEST_SUITE_P(EveryToolLoop, WorstMomentTest,
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+/// The largest step from one sample to the next, 1 for full scale.
+double largest_step(const std::vector<std::int16_t>& samples) {
+  int largest = 0;
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+  }
+  return largest / 32768.0;
+}
+
+// A sound cut at the top of its wave: a stop and a mute both fade it out over
+// a few milliseconds, so the cut is no click, and then it is silent.
+TEST(VoiceMixer, AStopOrAMuteMidWaveFadesInsteadOfClicking) {
+  constexpr double kHertz = 220;
+  constexpr double kAtATop = 10.25 / kHertz;  // a quarter period past a zero crossing
+  constexpr double kNoClick = 0.05;
+  constexpr int kHalfScale = 16384;
+  const struct {
+    const char* name;
+    void (*cut)(VoiceMixer&, AudioBackend::Voice);
+  } cuts[] = {
+      {"stop", [](VoiceMixer& m, AudioBackend::Voice v) { m.stop(v); }},
+      {"mute", [](VoiceMixer& m, AudioBackend::Voice) { m.set_muted(true); }},
+  };
+  for (const auto& c : cuts) {
+    VoiceMixer mixer(kRate);
+    mixer.add_clip("hum", to_clip(sine(0.9, kHertz, 1.0)));
+    const AudioBackend::Voice voice = mixer.play("hum", true);
+    std::vector<std::int16_t> heard = mix(mixer, kAtATop);
+    c.cut(mixer, voice);
+    const std::vector<std::int16_t> fade = mix(mixer, VoiceMixer::kFadeSeconds);
+    // The limiter's look-ahead holds the last of the fade back a few milliseconds.
+    const std::vector<std::int16_t> held_back = mix(mixer, 0.02);
+    const std::vector<std::int16_t> after = mix(mixer, 0.05);
+    for (const auto* part : {&fade, &held_back, &after})
+      heard.insert(heard.end(), part->begin(), part->end());
+    EXPECT_LT(largest_step(heard), kNoClick) << c.name;
+    EXPECT_GT(loudest(heard), loudest(after) + kHalfScale / 4) << c.name << ": loud before the cut";
+    EXPECT_EQ(loudest(after), 0) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -137,7 +137,7 @@ TEST_F(FocusTest, OnlyWhatAFingerCouldUseNowIsATarget) {
   EXPECT_EQ(order(), (std::vector<std::string>{"Open", "Dragged2"}));
 }
 
-TEST_F(FocusTest, ADialogKeepsTheFocusInsideAndTheFocusLeavesWhatItCovers) {
+TEST_F(FocusTest, ADialogKeepsTheFocusInsideAndTheFocusGoesOnFromWhatItCovers) {
   button("Behind", {-1, 0});
   button("Beside", {3, 0});
   harness.press_key(Key::Tab);
@@ -147,30 +147,39 @@ TEST_F(FocusTest, ADialogKeepsTheFocusInsideAndTheFocusLeavesWhatItCovers) {
   dialog.get<platform::Collider>().size = {4, 4};
   button("Ok", {0, -1}, 60);
   button("Cancel", {1, -1}, 60);
-  // Under the dialog now: the ring goes, and Tab goes round the dialog's buttons alone.
-  EXPECT_EQ(focus().focused(), nullptr);
+  // Under the dialog now: the focus goes on to what follows its place.
+  harness.step();
+  EXPECT_EQ(focused_name(), "Beside");
   EXPECT_EQ(order(), (std::vector<std::string>{"Beside", "Ok", "Cancel"}));
   auto& cover = dialog.get<platform::Collider>();
   cover.size = {8, 8};
   cover.shape_changed();
-  for (const char* expected : {"Ok", "Cancel", "Ok"}) {
+  // All covered but the dialog's buttons: the focus is in it, and Tab goes round them alone.
+  harness.step();
+  EXPECT_EQ(focused_name(), "Ok");
+  for (const char* expected : {"Cancel", "Ok", "Cancel"}) {
     harness.press_key(Key::Tab);
     EXPECT_EQ(focused_name(), expected);
   }
 }
 
-TEST_F(FocusTest, ScanningStepsEveryOneAndAHalfSeconds) {
+TEST_F(FocusTest, ScanningLooksThreeSecondsAtANewScreensFirstTargetThenStepsEveryOneAndAHalf) {
+  // The figures a switch user is promised, at 60 frames a second.
+  constexpr int kFramesOfFirstLook = 180;
+  constexpr int kFramesPerStep = 90;
   button("First", {-2, 0});
   button("Second", {2, 0});
   focus().set_scanning(true);
-  harness.step(kFramesPerScan - 1);
-  EXPECT_EQ(focused_name(), "") << "a frame early";
-  harness.step(2);
-  EXPECT_EQ(focused_name(), "First");
-  harness.step(kFramesPerScan - 2);
+  harness.step();
+  EXPECT_EQ(focused_name(), "First") << "a new screen starts on its first target";
+  harness.step(kFramesOfFirstLook - 2);
   EXPECT_EQ(focused_name(), "First") << "a frame early";
   harness.step(2);
   EXPECT_EQ(focused_name(), "Second");
+  harness.step(kFramesPerStep - 2);
+  EXPECT_EQ(focused_name(), "Second") << "a frame early";
+  harness.step(2);
+  EXPECT_EQ(focused_name(), "First");
 }
 
 TEST_F(FocusTest, ScanningStepsByItselfAndOffersAHeldObjectsPlacesThenHome) {
@@ -241,6 +250,103 @@ TEST_F(FocusTest, APlaceThatIsDoneIsOfferedNoMoreAndTheNextTakesItsTurn) {
   tool.places.clear();
   harness.step();
   expect_offered({0, 0});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FocusTest, TabCarriesAHeldObjectFromPlaceToPlaceAndEnterPutsItDownThere) {
+  GameObject& piece = thing("Piece", {0, 0});
+  piece.add<Carried>().places = {{2, 2}, {-2, -2}};
+  harness.press_key(Key::Tab);
+  harness.press_key(Key::Enter);
+  ASSERT_EQ(focus().held(), &piece);
+  // Forward through the places and home last, and back again.
+  const struct {
+    bool back;
+    Vec2 at;
+  } steps[] = {{false, {2, 2}}, {false, {-2, -2}}, {false, {0, 0}}, {true, {-2, -2}}};
+  for (const auto& step : steps) {
+    harness.press_key(Key::Tab, step.back);
+    const Vec2 s = harness.engine().input().pointer_screen();
+    const platform::Vec3 at = harness.engine().camera().screen_to_world({s.x, s.y, 0});
+    EXPECT_NEAR(at.x, step.at.x, 1e-3f);
+    EXPECT_NEAR(at.y, step.at.y, 1e-3f);
+  }
+  harness.press_key(Key::Enter);
+  EXPECT_EQ(focus().held(), nullptr);
+}
+
+TEST_F(FocusTest, TabBringsAToolToItsPlaceAndEachEnterOrSpaceThereIsOneMoreArrival) {
+  GameObject& object = thing("Tool", {0, 0});
+  Tool& tool = object.add<Tool>();
+  const Vec2 pad{3, 0};
+  tool.places = {pad};
+  thing("Pad", pad);
+  harness.press_key(Key::Tab);
+  harness.press_key(Key::Space);
+  ASSERT_EQ(focus().held(), &object);
+  harness.press_key(Key::Tab);
+  EXPECT_EQ(tool.arrivals, 1);
+  for (const Key key : {Key::Space, Key::Enter}) {
+    harness.press_key(key);
+    harness.step();
+    EXPECT_EQ(focus().held(), &object);
+  }
+  EXPECT_EQ(tool.arrivals, 3);
+  EXPECT_EQ(tool.releases, 0);
+  // Carried off by an arrow, the next press puts it down where it is.
+  harness.press_key(Key::Down);
+  harness.press_key(Key::Enter);
+  EXPECT_EQ(focus().held(), nullptr);
+  EXPECT_EQ(tool.releases, 1);
+}
+
+TEST_F(FocusTest, ScanningLeavesTheCornerButtonsToTheRoundsEndAndGoesOnFromWhatWasUsed) {
+  button("Corner", {-3, 2}).get<platform::TapButton>().scan_at_round_end = true;
+  button("A", {-2, 0});
+  GameObject& used = button("B", {0, 0});
+  button("C", {2, 0});
+  focus().set_scanning(true);
+  harness.step();
+  EXPECT_EQ(order(), (std::vector<std::string>{"A", "B", "C", "Corner"}));
+  space_on(used);
+  // The button used goes away: the ring is at once on the one after it, a full period.
+  used.set_active(false);
+  harness.step();
+  EXPECT_EQ(focused_name(), "C");
+  harness.step(frames_per_scan - 4);
+  EXPECT_EQ(focused_name(), "C");
+  harness.step(4);
+  EXPECT_EQ(focused_name(), "Corner");
+}
+
+TEST_F(FocusTest, ScanningRestsLongerFirstTicksEachStepAndRestsAfterIdleRounds) {
+  GameObject& first = thing("First", {-2, 0});
+  first.add<Carried>();
+  button("Second", {2, 0});
+  int ticks = 0;
+  focus().on_scan_step([&] { ++ticks; });
+  focus().set_scanning(true);
+  harness.step();
+  EXPECT_EQ(focused_name(), "First") << "a new screen starts on its first target";
+  harness.step(frames_per_scan);
+  EXPECT_EQ(focused_name(), "First") << "the first stop rests longer";
+  ASSERT_TRUE(harness.run_until([&] { return focus().scan_resting(); },
+                                2.0 * platform::Focus::kIdleRounds * platform::Focus::kScanSeconds +
+                                    platform::Focus::kFirstScanSeconds));
+  const int steps_made = ticks;
+  EXPECT_EQ(steps_made, 2 * platform::Focus::kIdleRounds);
+  harness.step(3 * frames_per_scan);
+  EXPECT_EQ(ticks, steps_made);
+  EXPECT_EQ(focused_name(), "First");
+  // Space wakes the scan and picks nothing up.
+  harness.press_key(Key::Space);
+  EXPECT_FALSE(focus().scan_resting());
+  EXPECT_EQ(focus().held(), nullptr);
+  harness.step(frames_per_scan);
+  EXPECT_EQ(ticks, steps_made + 1);
 }
 
 }  // namespace
