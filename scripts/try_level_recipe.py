@@ -37,7 +37,7 @@ SELECTION_ROW_GAP = 1.5
 # The recipe's files: written by hand, then made by the scene generator.
 HAND_EDITED = {
     f"src/game/levels/level_{NEW:02d}.cpp",
-    "src/game/levels/level_list.hpp",
+    "src/game/level_data/level_list.hpp",
     "src/game/state/game_manager.hpp",
     SELECTION_SCENE,
     "tests/content/level_scene_table.hpp",
@@ -193,7 +193,7 @@ def expectations(text):
 
 RECIPE = [
     (f"src/game/levels/level_{NEW:02d}.cpp", level_file),
-    ("src/game/levels/level_list.hpp", level_list),
+    ("src/game/level_data/level_list.hpp", level_list),
     ("src/game/state/game_manager.hpp", counters),
     (SELECTION_SCENE, selection_button),
     ("tests/content/level_scene_table.hpp", expectations),

@@ -1,7 +1,7 @@
 // The countdown clock (a chain of one-second routine steps) and the hint
 // panel, which opens on a tap and closes by itself.
-#include "game/levels/level_controller.hpp"
-#include "game/levels/level_names.hpp"
+#include "game/controller/level_controller.hpp"
+#include "game/controller/level_names.hpp"
 #include "game/state/scene_access.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
