@@ -19,8 +19,8 @@
 #include "platform/render/sdl/renderer.hpp"
 #include "platform/render/sdl/sdl_color.hpp"
 #include "platform/render/sdl/sdl_handles.hpp"
-#include "platform/services/display.hpp"
 #include "platform/render/sdl/svg_picture.hpp"
+#include "platform/services/display.hpp"
 
 namespace platform {
 namespace {
