@@ -1,8 +1,8 @@
 #include "monkey/level_watch.hpp"
 
-#include "game/levels/level_controller.hpp"
-#include "game/levels/level_names.hpp"
-#include "game/levels/level_table.hpp"
+#include "game/controller/level_controller.hpp"
+#include "game/controller/level_names.hpp"
+#include "game/level_data/level_table.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"

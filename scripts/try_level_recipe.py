@@ -37,7 +37,7 @@ SELECTION_ROW_GAP = 1.5
 # The recipe's files: written by hand, then made by the scene generator.
 HAND_EDITED = {
     f"src/game/levels/level_{NEW:02d}.cpp",
-    "src/game/levels/level_list.hpp",
+    "src/game/level_data/level_list.hpp",
     "src/game/state/game_manager.hpp",
     SELECTION_SCENE,
     "tests/content/level_scene_table.hpp",
@@ -153,12 +153,14 @@ def counters(text):
 
 
 def selection_button(text):
-    """The new level's button and lock, a row below the last, and the selection's fields."""
+    """The new level's button (its star among its children) and lock, a row below the last,
+    and the selection's fields naming them."""
     scene = json.loads(text)
     objects = scene["objects"]
     by_name = {o.get("name"): o for o in objects}
     model_button, model_lock = by_name[f"LevelButton{LAST}"], by_name[f"LockImage{LAST}"]
-    button = json.loads(json.dumps(model_button).replace(f"LevelNumber{LAST}", f"LevelNumber{NEW}"))
+    button = json.loads(json.dumps(model_button).replace(f"LevelNumber{LAST}", f"LevelNumber{NEW}")
+                        .replace(f"LevelStar{LAST}", f"LevelStar{NEW}"))
     button["name"] = f"LevelButton{NEW}"
     button["ui_button"]["argument"] = NEW
     button["children"][0]["text"]["text"] = str(NEW)
@@ -169,9 +171,12 @@ def selection_button(text):
         thing["position"] = [round(x + first_of_row, 3), round(y - SELECTION_ROW_GAP, 3)]
     at = objects.index(model_lock) + 1
     objects[at:at] = [button, lock]
-    fields = by_name["Selection"]["behaviours"][0]["fields"]
-    fields[f"Lock{NEW - 1}"] = f"LevelButton{NEW}"
-    fields[f"lock{NEW - 1}Image"] = f"LockImage{NEW}"
+    behaviours = {b["class"]: b["fields"] for b in by_name["Selection"]["behaviours"]}
+    locks, progress = behaviours["SelectionS"], behaviours["LevelProgress"]
+    locks[f"Lock{NEW - 1}"] = f"LevelButton{NEW}"
+    locks[f"lock{NEW - 1}Image"] = f"LockImage{NEW}"
+    progress[f"button{NEW}"] = f"LevelButton{NEW}"
+    progress[f"star{NEW}"] = f"LevelStar{NEW}"
     return json.dumps(scene, indent=1) + "\n"
 
 
@@ -193,7 +198,7 @@ def expectations(text):
 
 RECIPE = [
     (f"src/game/levels/level_{NEW:02d}.cpp", level_file),
-    ("src/game/levels/level_list.hpp", level_list),
+    ("src/game/level_data/level_list.hpp", level_list),
     ("src/game/state/game_manager.hpp", counters),
     (SELECTION_SCENE, selection_button),
     ("tests/content/level_scene_table.hpp", expectations),

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/level_scene_table.hpp"
-#include "game/levels/level_names.hpp"
+#include "game/controller/level_names.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 #include "support/game_harness.hpp"

@@ -11,9 +11,9 @@
 
 #include "content/level_scene_table.hpp"
 #include "game/autoplay/autoplayer.hpp"
-#include "game/levels/level_controller.hpp"
-#include "game/levels/level_names.hpp"
-#include "game/levels/level_table.hpp"
+#include "game/controller/level_controller.hpp"
+#include "game/controller/level_names.hpp"
+#include "game/level_data/level_table.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"

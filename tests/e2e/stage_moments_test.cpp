@@ -15,8 +15,8 @@
 
 #include "content/level_scene_table.hpp"
 #include "game/autoplay/autoplayer.hpp"
-#include "game/levels/level_controller.hpp"
-#include "game/levels/level_table.hpp"
+#include "game/controller/level_controller.hpp"
+#include "game/level_data/level_table.hpp"
 #include "platform/render/sdl/frame_image.hpp"
 #include "platform/render/sdl/software_canvas.hpp"
 #include "support/contact_sheet.hpp"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "e2e/walk_to_level_one.hpp"
-#include "game/levels/level_table.hpp"
+#include "game/level_data/level_table.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "support/engine_harness.hpp"
 #include "support/program_run.hpp"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "game/levels/level_controller.hpp"
+#include "game/controller/level_controller.hpp"
 #include "game/levels/level_play.hpp"
 #include "platform/time/game_time.hpp"
 

@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
+#include "game/controller/level_names.hpp"
+#include "game/controller/stage.hpp"
 #include "game/effects/score_popups.hpp"
-#include "game/levels/level_names.hpp"
-#include "game/levels/level_table.hpp"
-#include "game/levels/stage.hpp"
+#include "game/level_data/level_table.hpp"
 
 namespace game {
 

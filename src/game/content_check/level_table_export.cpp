@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "game/content_check/tool_variant.hpp"
-#include "game/levels/level_table.hpp"
+#include "game/level_data/level_table.hpp"
+#include "game/state/scene_numbers.hpp"
 #include "game/tools/mop_drag.hpp"
 #include "game/tools/trash_levels.hpp"
 #include "game/tools/vacuum_drag.hpp"

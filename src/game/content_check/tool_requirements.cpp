@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "game/content_check/tool_variant.hpp"
-#include "game/levels/level_table.hpp"
+#include "game/level_data/level_table.hpp"
 #include "game/state/award_chime.hpp"
 #include "game/tools/mop_drag.hpp"
 #include "game/tools/net_drag.hpp"

@@ -1,6 +1,6 @@
 #include "game/levels/level_classes.hpp"
 
-#include "game/levels/level_table.hpp"
+#include "game/level_data/level_table.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace game {

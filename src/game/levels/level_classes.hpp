@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/levels/level_data.hpp"
+#include "game/level_data/level_data.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "platform/core/behaviour_registry.hpp"
 #include "platform/core/object.hpp"

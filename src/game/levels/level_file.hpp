@@ -1,12 +1,14 @@
 #pragma once
 
-// What a level file (level_NN.cpp) needs: the shape of a level's values, its
-// controller class, and the shorthand of the placement schedule.
+// What a level file (level_NN.cpp) needs: the shape of a level's values, the
+// counters they point at, its classes, and the shorthand of the placement
+// schedule.
 
+#include "game/level_data/level_data.hpp"
+#include "game/level_data/level_list.hpp"
 #include "game/levels/level_classes.hpp"
-#include "game/levels/level_data.hpp"
-#include "game/levels/level_list.hpp"
 #include "game/levels/levels.hpp"
+#include "game/state/game_manager.hpp"
 #include "game/tools/object_replacement.hpp"
 #include "platform/tween/ease.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/levels/level_controller.hpp"
+#include "game/controller/level_controller.hpp"
 
 namespace platform {
 class GameObject;

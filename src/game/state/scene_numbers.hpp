@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/levels/level_list.hpp"
+#include "game/level_data/level_list.hpp"
 
 namespace game {
 
@@ -10,7 +10,6 @@ inline constexpr int kLevelSelectionScene = 1;
 inline constexpr int kLoadingScene = 2;
 /// Level L (1 to kLevelCount) is scene L + 2.
 inline constexpr int kFirstLevelScene = 3;
-inline constexpr int kLevelCount = static_cast<int>(kLevelFiles.size());
 /// Shown in place of a scene that cannot be loaded during play (under
 /// content/scenes, loaded by name).
 inline constexpr const char* kFaultSceneFile = "scene_fault.json";

@@ -1,7 +1,7 @@
 #include "game/tools/object_replacement.hpp"
 
-#include "game/levels/level_controller.hpp"
-#include "game/levels/level_table.hpp"
+#include "game/controller/level_controller.hpp"
+#include "game/level_data/level_table.hpp"
 #include "game/state/award_chime.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_access.hpp"

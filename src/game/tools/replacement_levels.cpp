@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "game/levels/level_table.hpp"
+#include "game/level_data/level_table.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/levels/level_data.hpp"
+#include "game/level_data/level_data.hpp"
 #include "game/state/game_manager.hpp"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/tools/trash_levels.hpp"
 
-#include "game/levels/level_table.hpp"
+#include "game/level_data/level_table.hpp"
 
 namespace game {
 

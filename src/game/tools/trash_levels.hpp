@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/levels/level_data.hpp"
+#include "game/level_data/level_data.hpp"
 #include "game/state/scene_numbers.hpp"
 
 namespace platform {

@@ -9,9 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "game/levels/level_data.hpp"
-#include "game/levels/level_names.hpp"
-#include "game/levels/level_table.hpp"
+#include "game/level_data/level_data.hpp"
+#include "game/controller/level_names.hpp"
+#include "game/level_data/level_table.hpp"
+#include "game/state/scene_numbers.hpp"
+#include "game/tools/scrub.hpp"
 #include "game/tools/trash_levels.hpp"
 #include "platform/core/object.hpp"
 #include "platform/input/focus.hpp"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/levels/level_names.hpp"
+#include "game/controller/level_names.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "game/tools/trash_levels.hpp"
 #include "platform/core/behaviour.hpp"

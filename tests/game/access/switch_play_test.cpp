@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "game/levels/level_controller.hpp"
-#include "game/levels/level_data.hpp"
-#include "game/levels/level_names.hpp"
-#include "game/levels/level_table.hpp"
+#include "game/controller/level_controller.hpp"
+#include "game/level_data/level_data.hpp"
+#include "game/controller/level_names.hpp"
+#include "game/level_data/level_table.hpp"
 #include "game/state/play_settings.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "platform/core/object.hpp"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "game/controller/level_names.hpp"
 #include "game/effects/score_popups.hpp"
-#include "game/levels/level_names.hpp"
 #include "game/levels/level_play.hpp"
 #include "game/state/scoring.hpp"
 #include "platform/audio/audio_source.hpp"

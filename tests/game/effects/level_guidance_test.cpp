@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
-#include "game/levels/level_names.hpp"
+#include "game/controller/level_names.hpp"
+#include "game/controller/stage.hpp"
 #include "game/levels/level_play.hpp"
-#include "game/levels/stage.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/levels/level_names.hpp"
+#include "game/controller/level_names.hpp"
 #include "game/levels/level_play.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "content/level_scene_table.hpp"
-#include "game/levels/level_names.hpp"
+#include "game/controller/level_names.hpp"
 #include "level_play.hpp"
 #include "platform/core/object.hpp"
 #include "support/each_frame.hpp"

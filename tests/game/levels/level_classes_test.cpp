@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/levels/level_controller.hpp"
-#include "game/levels/level_table.hpp"
+#include "game/controller/level_controller.hpp"
+#include "game/level_data/level_table.hpp"
 #include "game/registry.hpp"
 #include "game/tools/object_replacement.hpp"
 #include "game/tools/replacement_levels.hpp"

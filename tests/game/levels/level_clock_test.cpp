@@ -1,7 +1,7 @@
 // The countdown clock, the seconds display, the time-out and the hint panel.
 #include <gtest/gtest.h>
 
-#include "game/levels/level_names.hpp"
+#include "game/controller/level_names.hpp"
 #include "level_play.hpp"
 #include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "game/levels/level_names.hpp"
+#include "game/controller/level_names.hpp"
 #include "game/state/app_constants.hpp"
 #include "level_play.hpp"
 #include "platform/prefs/preference_store.hpp"

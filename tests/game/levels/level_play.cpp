@@ -1,7 +1,8 @@
 #include "level_play.hpp"
 
-#include "game/levels/level_controller.hpp"
-#include "game/levels/level_names.hpp"
+#include "game/controller/level_controller.hpp"
+#include "game/controller/level_names.hpp"
+#include "game/state/scene_numbers.hpp"
 #include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/sprite.hpp"

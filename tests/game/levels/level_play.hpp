@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "game/levels/level_controller.hpp"
-#include "game/levels/level_data.hpp"
-#include "game/levels/level_table.hpp"
+#include "game/controller/level_controller.hpp"
+#include "game/level_data/level_data.hpp"
+#include "game/level_data/level_table.hpp"
 #include "support/game_harness.hpp"
 
 namespace test {

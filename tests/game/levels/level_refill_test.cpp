@@ -2,8 +2,8 @@
 // guidance arrow and the release of objects to put back.
 #include <gtest/gtest.h>
 
+#include "game/controller/level_names.hpp"
 #include "game/effects/attention_effects.hpp"
-#include "game/levels/level_names.hpp"
 #include "game/state/scene_access.hpp"
 #include "level_play.hpp"
 #include "platform/core/object.hpp"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/levels/level_names.hpp"
+#include "game/controller/level_names.hpp"
 #include "level_play.hpp"
 
 namespace {

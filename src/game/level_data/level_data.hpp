@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/state/game_manager.hpp"
 #include "platform/math/vec.hpp"
 #include "platform/tween/ease.hpp"
 
@@ -17,6 +16,9 @@ class GameObject;
 }  // namespace platform
 
 namespace game {
+
+// A level's counters live in the shared state; the values only point at them.
+struct GameManager;
 
 // The values in which the levels differ: one LevelData per level, written in
 // the level's own file (levels/level_NN.cpp) and listed in level_list.hpp.

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "game/levels/level_controller.hpp"
-#include "game/levels/level_names.hpp"
+#include "game/controller/level_controller.hpp"
+#include "game/controller/level_names.hpp"
 #include "game/state/play_settings.hpp"
 #include "game/state/scene_access.hpp"
 #include "platform/core/object.hpp"

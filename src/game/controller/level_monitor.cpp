@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
-#include "game/levels/level_controller.hpp"
-#include "game/levels/level_names.hpp"
-#include "game/levels/level_table.hpp"
+#include "game/controller/level_controller.hpp"
+#include "game/controller/level_names.hpp"
+#include "game/level_data/level_table.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_access.hpp"
 #include "platform/core/object.hpp"

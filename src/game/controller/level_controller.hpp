@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/levels/stage.hpp"
+#include "game/controller/stage.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "game/levels/level_data.hpp"
-#include "game/state/scene_numbers.hpp"
+#include "game/level_data/level_data.hpp"
+#include "game/level_data/level_list.hpp"
 
 namespace game {
 

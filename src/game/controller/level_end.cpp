@@ -1,10 +1,11 @@
 // How a level ends: the time-out popup and the replay, the buttons that come
 // in on completion, unlocking the next level, and the last level's exits.
-#include "game/levels/level_controller.hpp"
-#include "game/levels/level_names.hpp"
-#include "game/levels/level_table.hpp"
+#include "game/controller/level_controller.hpp"
+#include "game/controller/level_names.hpp"
+#include "game/level_data/level_table.hpp"
 #include "game/state/app_constants.hpp"
 #include "game/state/scene_access.hpp"
+#include "game/state/scene_numbers.hpp"
 #include "game/state/store_link.hpp"
 #include "platform/base/log.hpp"
 #include "platform/core/object.hpp"

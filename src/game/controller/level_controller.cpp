@@ -1,10 +1,10 @@
 // The level controller's start-up, its table of operations callable by name,
 // and the small helpers its stages share.
-#include "game/levels/level_controller.hpp"
+#include "game/controller/level_controller.hpp"
 
+#include "game/controller/level_names.hpp"
 #include "game/effects/leave_view.hpp"
-#include "game/levels/level_names.hpp"
-#include "game/levels/level_table.hpp"
+#include "game/level_data/level_table.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_access.hpp"
 #include "game/state/scoring.hpp"

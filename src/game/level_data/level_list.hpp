@@ -23,5 +23,6 @@ LevelData level_10();
 /// buttons are counted from.
 inline constexpr std::array kLevelFiles = {&level_01, &level_02, &level_03, &level_04, &level_05,
                                            &level_06, &level_07, &level_08, &level_09, &level_10};
+inline constexpr int kLevelCount = static_cast<int>(kLevelFiles.size());
 
 }  // namespace game

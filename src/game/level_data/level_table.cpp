@@ -1,9 +1,9 @@
-#include "game/levels/level_table.hpp"
+#include "game/level_data/level_table.hpp"
 
 #include <cstddef>
 #include <string>
 
-#include "game/levels/level_list.hpp"
+#include "game/level_data/level_list.hpp"
 
 namespace game {
 
