@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "game/content_check/tap_target_check.hpp"
-#include "platform/engine/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/picture_extent.hpp"
 #include "platform/render/sprite.hpp"

@@ -64,14 +64,16 @@ TEST_P(AutoplayLevelsTest, FinishesTheLevelBeforeTheClockRunsOut) {
 /// A level played on the longest and the squarest screens: the tools, the bin
 /// and the buttons come and go from further out, and the player still reaches
 /// everything.
-class AutoplayScreenShapeTest : public testing::TestWithParam<std::tuple<LevelScene, const char*>> {};
+class AutoplayScreenShapeTest : public testing::TestWithParam<std::tuple<LevelScene, const char*>> {
+};
 
 TEST_P(AutoplayScreenShapeTest, FinishesTheLevelOnScreensOfOtherShapes) {
   expect_finished(std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(LongAndSquare, AutoplayScreenShapeTest,
-                         testing::Combine(testing::Values(test::kLevelScenes[0], test::kLevelScenes[kLastLevel - 1]),
+                         testing::Combine(testing::Values(test::kLevelScenes[0],
+                                                          test::kLevelScenes[kLastLevel - 1]),
                                           testing::Values("2520x1080", "1152x1152")),
                          [](const auto& param) {
                            std::string size = std::get<1>(param.param);

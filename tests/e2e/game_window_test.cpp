@@ -8,8 +8,8 @@
 #include <string>
 
 #include "game/game.hpp"
-#include "platform/engine/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "support/game_harness.hpp"
 #include "support/scoped_environment.hpp"
 

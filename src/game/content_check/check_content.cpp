@@ -11,7 +11,6 @@
 #include "game/controller/level_controller.hpp"
 #include "game/game.hpp"
 #include "game/grown_ups/grown_ups_only.hpp"
-#include "game/controller/level_controller.hpp"
 #include "game/level_data/level_table.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "platform/audio/audio_source.hpp"

@@ -12,7 +12,6 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/engine_config.hpp"
 #include "platform/engine/input_driver.hpp"
-#include "platform/base/log.hpp"
 #include "platform/frontend/run_error.hpp"
 #include "platform/frontend/startup_report.hpp"
 #include "platform/frontend/state_dump.hpp"

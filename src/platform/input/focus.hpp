@@ -37,8 +37,8 @@ class SceneTree;
 /// Every action reaches the game as pointer events, through `deliver`.
 ///
 /// Scanning (one switch, on Space): the focus moves forward by itself every
-/// `scan_seconds()` (`kScanSeconds` unless set; the first stop on a new screen rests `kFirstScanSeconds`),
-/// and Space presses or picks up what it rests on. Buttons marked
+/// `scan_seconds()` (`kScanSeconds` unless set; the first stop on a new screen rests
+/// `kFirstScanSeconds`), and Space presses or picks up what it rests on. Buttons marked
 /// `scan_at_round_end` come after everything else in a round. After
 /// `kIdleRounds` rounds without a press the scan rests until Space, which only
 /// wakes it. While an object is held the ring offers, in turn, the places its

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/level_data/level_data.hpp"
 #include "game/controller/level_names.hpp"
+#include "game/level_data/level_data.hpp"
 #include "game/level_data/level_table.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "game/tools/scrub.hpp"

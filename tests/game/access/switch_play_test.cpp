@@ -9,8 +9,8 @@
 #include <string>
 
 #include "game/controller/level_controller.hpp"
-#include "game/level_data/level_data.hpp"
 #include "game/controller/level_names.hpp"
+#include "game/level_data/level_data.hpp"
 #include "game/level_data/level_table.hpp"
 #include "game/state/play_settings.hpp"
 #include "game/state/scene_numbers.hpp"
