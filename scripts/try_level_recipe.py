@@ -276,8 +276,15 @@ def main():
         run([game, "--check-content", "--content", tree / "content"], tree)
         score = play_new_level(tree, game)
         # Every test of the copy, on eleven levels, the new one's rows among them.
-        run(["ctest", "--parallel", str(args.jobs), "--output-on-failure", "-LE", "recipe|web"],
-            tree / "build", stdout=subprocess.DEVNULL)
+        tests = ["ctest", "--parallel", str(args.jobs), "--output-on-failure", "-LE", "recipe|web"]
+        print("+ " + " ".join(tests), flush=True)
+        done = subprocess.run(tests, cwd=tree / "build", capture_output=True, text=True,
+                              check=False)
+        if done.returncode != 0:
+            # Only what failed, so that the reason is in the log of whoever ran it.
+            print("\n".join(line for line in done.stdout.splitlines()
+                            if "Passed" not in line and not line.lstrip().startswith("Start")))
+            fail(f"the copy's tests failed (exit code {done.returncode})")
         print(f"level {NEW}: added by editing {len(HAND_EDITED)} files by hand and generating "
               f"{len(GENERATED)}; the built-in player finished it with {score} points, and "
               "the copy's tests pass")
