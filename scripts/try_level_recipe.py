@@ -257,6 +257,9 @@ def main():
     args = parser.parse_args()
 
     tree = Path(tempfile.mkdtemp(prefix="pool-level-recipe-"))
+    # Readable by others, as a checkout is: a test runs the copy's program as
+    # another user (a store in a folder it may not write).
+    tree.chmod(0o755)
     try:
         copy_tree(tree)
         for path, change in RECIPE:
