@@ -477,6 +477,11 @@ def level_scene(lv):
         instance("hint_panel", "HintBG"),
         instance("tap_blocker", "ForHint"),
         instance("sound_toggle", "SoundToggle"),
+        # The way back to the menu by keys or one switch, whose yes asks the
+        # level's controller (all of the behaviour's fields, since an
+        # instance's list of behaviours replaces the prefab's).
+        instance("way_home", "WayHome", behaviours=[{"class": "WayHome", "fields": {
+            "button": "HomeButton", "dialog": "HomeDialog", "controller": controller}}]),
     ]
     # A level that restarts by itself after a time-out has no replay button on its popup.
     if lv["replay_button"]:

@@ -33,6 +33,7 @@
 #include "game/menus/main_menu.hpp"
 #include "game/menus/scene_fault.hpp"
 #include "game/menus/selection_s.hpp"
+#include "game/menus/way_home.hpp"
 #include "game/state/sound_controller.hpp"
 // The level controllers' list.
 #include "game/levels/level_classes.hpp"
@@ -94,6 +95,7 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<LevelProgress>("LevelProgress");
   registry.add<Loading>("Loading");
   registry.add<SceneFault>("SceneFault");
+  registry.add<WayHome>("WayHome");
   registry.add<BgSoundController>("BgSoundController");
   registry.add<SoundToggle>("SoundToggle");
   // The grown-ups' gate and corner.

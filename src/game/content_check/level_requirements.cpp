@@ -75,6 +75,11 @@ std::vector<Requirement> level_requirements(int level) {
               button.operation);
   }
   if (!data.end.restarts_by_itself) needs.add(names::kReplayButton, K::TapButton, "clickF");
+  needs.add(names::kWayHome, K::Behaviour, names::kWayHome);
+  needs.add(names::kHomeDialog, K::Collider);
+  for (const std::string_view button : {names::kHomeButton, names::kHomeYes, names::kHomeNo}) {
+    needs.add(button, K::TapButton);
+  }
 
   for (const std::string_view tool : {names::kMop, names::kNet, names::kVacuum, names::kMopHead,
                                       names::kNetHead, names::kVacuumHead, names::kInputShield}) {

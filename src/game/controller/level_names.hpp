@@ -30,6 +30,13 @@ inline constexpr std::string_view kSeconds = "Sec";
 inline constexpr std::string_view kClockPace = "ClockPace";
 inline constexpr std::string_view kPopup = "Pop";
 inline constexpr std::string_view kReplayButton = "okbtn";
+/// The way back to the menu by keys or one switch: its behaviour's object,
+/// its home button and its question's two answers.
+inline constexpr std::string_view kWayHome = "WayHome";
+inline constexpr std::string_view kHomeButton = "HomeButton";
+inline constexpr std::string_view kHomeDialog = "HomeDialog";
+inline constexpr std::string_view kHomeYes = "HomeYes";
+inline constexpr std::string_view kHomeNo = "HomeNo";
 /// The cheer that comes with the end buttons (the end screen of the last level).
 inline constexpr std::string_view kCelebration = "Celebration";
 

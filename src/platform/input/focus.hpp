@@ -82,6 +82,9 @@ class Focus final : public FocusRing {
   /// While `root` is active, only it and what is under it can have the focus
   /// (a popup the corner buttons stay above). Cleared by `reset`.
   void keep_inside(ObjectId root) { inside_ = root; }
+  /// The root the focus is kept inside (`kNoObject` when none), so that a
+  /// dialog opened over a popup can hand the popup its keys back.
+  [[nodiscard]] ObjectId kept_inside() const { return inside_; }
 
   /// The focused object while a finger could use it (or while it is held), or null.
   [[nodiscard]] GameObject* focused() const;

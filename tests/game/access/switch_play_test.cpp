@@ -33,7 +33,7 @@ constexpr double kLongestLevel = 2 * 183.0 + 10;
 
 /// What a flawless switch user does in one frame: with nothing held, Space
 /// the moment the ring comes to rest on anything that moves the level on
-/// (everything it offers but the hint and the sound button); with something
+/// (everything it offers but the hint, the sound and the home button); with something
 /// held, Space on each place offered other than the one it came from.
 class SwitchUser {
  public:
@@ -57,7 +57,10 @@ class SwitchUser {
     const GameObject* on = focus.focused();
     if (on == nullptr || on == last_) return;
     last_ = on;
-    if (on->name() == game::names::kHint || on->name() == "SoundToggle") return;
+    if (on->name() == game::names::kHint || on->name() == "SoundToggle" ||
+        on->name() == game::names::kHomeButton) {
+      return;
+    }
     press(now);
   }
 
