@@ -43,8 +43,8 @@ TEST(LevelSettings, EverySettingsPicturesAreInTheContent) {
   for (const game::Setting& setting : game::kSettings) {
     for (const std::string_view picture :
          {setting.backdrop, setting.sky_above, setting.deck_below}) {
-      EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(POOL_CONTENT_DIR) /
-                                                   picture))
+      EXPECT_TRUE(
+          std::filesystem::is_regular_file(std::filesystem::path(POOL_CONTENT_DIR) / picture))
           << setting.name << ": " << picture;
     }
   }

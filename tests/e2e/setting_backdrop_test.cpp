@@ -21,7 +21,7 @@ struct SettingShot {
 };
 
 // One level of each setting, from the levels' design.
-constexpr SettingShot kShots[] = {{"garden", 1},  {"seaside", 2},  {"park", 3},
+constexpr SettingShot kShots[] = {{"garden", 1},  {"seaside", 2}, {"park", 3},
                                   {"rooftop", 4}, {"evening", 7}, {"night", 10}};
 
 constexpr double kShotSeconds = 0.5;
@@ -68,9 +68,10 @@ TEST(SettingBackdrops, EachSettingsSkyBandHasItsOwnColour) {
   for (std::size_t a = 0; a < skies.size(); ++a) {
     for (std::size_t b = a + 1; b < skies.size(); ++b) {
       EXPECT_GE(test::distance(skies[a], skies[b]), kClearlyDifferent)
-          << kShots[a].setting << " and " << kShots[b].setting << " have alike skies: "
-          << int{skies[a].r} << "," << int{skies[a].g} << "," << int{skies[a].b} << " and "
-          << int{skies[b].r} << "," << int{skies[b].g} << "," << int{skies[b].b};
+          << kShots[a].setting << " and " << kShots[b].setting
+          << " have alike skies: " << int{skies[a].r} << "," << int{skies[a].g} << ","
+          << int{skies[a].b} << " and " << int{skies[b].r} << "," << int{skies[b].g} << ","
+          << int{skies[b].b};
     }
   }
 }
