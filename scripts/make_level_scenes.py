@@ -43,8 +43,9 @@ SCENES = ROOT / "content" / "scenes"
 # screen, so nothing that is touched later may lie under them); where the stage
 # buttons leave to at the end of the vacuum stage; the end buttons and where
 # they arrive; which arrow points at what; the mud patch and the potted palm's
-# foot; the level's looks (the tints of its backdrop and tiles, its sky's
-# decorations).
+# foot; the level's looks (its setting, the tints of its backdrop and tiles,
+# its sky's decorations). Beside the levels the table gives each setting's
+# backdrop pictures.
 DEFAULT_TABLE_PROGRAM = ROOT / "build" / "pool-level-table"
 
 # The end buttons of the last level and their pictures ("Next" has its own prefab).
@@ -73,11 +74,13 @@ THING_KINDS = ["toy_ball", "toy_ring", "toy_duck", "towel", "flipflops", "sungla
                "watering_can", "kite"]
 
 # --- each level's own look ------------------------------------------------------
-# A level's file chooses its light (a tint of the backdrop), the colour of its
-# tiles (a tint of the basin) and which of these decorate its sky.
+# A level's file chooses its setting (the pictures of its backdrop, from the
+# table), its light (a tint of the backdrop), the colour of its tiles (a tint of
+# the basin) and which of these decorate its sky.
 SKY_DECORATIONS = {
     # picture, size, position, how it drifts (world units a second, none: it hangs)
     "bunting": ("bunting", (16.8, 0.7), (0.0, 2.05), None),
+    "lights": ("string_lights", (16.8, 0.7), (0.0, 2.05), None),
     "birds": ("birds", (1.2, 0.6), (-2.0, 3.25), 0.35),
     "balloons": ("balloons", (0.9, 1.3), (4.2, 2.6), None),
     "butterflies": ("butterfly", (0.45, 0.36), (1.5, 1.3), 0.25),
@@ -306,7 +309,19 @@ def sprite_image(name):
     return f"sprites/{name}.svg"
 
 
-def level_scene(lv):
+def backdrop(lv, settings):
+    """The background prefab drawing the pictures of the level's setting, in its light."""
+    setting = settings.get(lv["setting"])
+    if setting is None:
+        sys.exit(f"level {lv['number']}: no setting {lv['setting']!r}; "
+                 f"the settings are {', '.join(settings)}")
+    return instance("background", "Background",
+                    sprite={"image": setting["backdrop"], "color": list(lv["sky_tint"])},
+                    child_overrides={"SkyAbove": {"sprite": {"image": setting["sky_above"]}},
+                                     "DeckBelow": {"sprite": {"image": setting["deck_below"]}}})
+
+
+def level_scene(lv, settings):
     number = lv["number"]
     controller = lv["controller"]
     target = {"tap_button": {"target": controller}}
@@ -378,9 +393,9 @@ def level_scene(lv):
         if best in layout.free:
             layout.free.remove(best)
 
-    sky_tint, tile_tint, decorations = lv["sky_tint"], lv["tile_tint"], lv["sky_decorations"]
+    tile_tint, decorations = lv["tile_tint"], lv["sky_decorations"]
     objects = [
-        instance("background", "Background", sprite={"color": list(sky_tint)}),
+        backdrop(lv, settings),
         instance("pool_basin", "PoolBasin", POOL_CENTRE, sprite={"color": list(tile_tint)}),
         instance("mud", "MudL", lv["mud"]),
         instance("pool_water", lv["pool_water"], POOL_CENTRE),
@@ -574,20 +589,20 @@ def read_level(entry):
                      for b in entry["end_buttons"]],
         replay_button=entry["replay_button"], arrows=entry["arrows"],
         mud=point(entry["mud"]), plant=point(entry["plant"]),
-        sky_tint=tint(entry["looks"]["sky_tint"]), tile_tint=tint(entry["looks"]["tile_tint"]),
+        setting=entry["looks"]["setting"], sky_tint=tint(entry["looks"]["sky_tint"]), tile_tint=tint(entry["looks"]["tile_tint"]),
         sky_decorations=list(entry["looks"]["sky_decorations"]))
 
 
 def read_table(program):
-    """The levels as the game's table gives them, level 1 first."""
+    """The levels as the game's table gives them, level 1 first, and the settings by name."""
     if not Path(program).is_file():
         sys.exit(f"{program}: not found; build the project first (scripts/build)")
     run = subprocess.run([str(program)], capture_output=True, text=True, check=False)
     if run.returncode != 0:
         sys.exit(f"{program}: {run.stderr.strip() or f'exit code {run.returncode}'}")
     try:
-        entries = json.loads(run.stdout)["levels"]
-        return [read_level(entry) for entry in entries]
+        table = json.loads(run.stdout)
+        return [read_level(entry) for entry in table["levels"]], dict(table["settings"])
     except (ValueError, KeyError, TypeError, IndexError) as fault:
         sys.exit(f"{program}: unreadable level table: {fault!r}")
 
@@ -601,8 +616,9 @@ def main():
     args = parser.parse_args()
     stale = []
     made = set()
-    for lv in read_table(args.table):
-        text = render(level_scene(lv))
+    levels, settings = read_table(args.table)
+    for lv in levels:
+        text = render(level_scene(lv, settings))
         path = scene_path(lv)
         made.add(path.name)
         if args.check:

@@ -32,13 +32,19 @@ void PrintTo(const RemovedObject& removed, std::ostream* out) {
   *out << removed.object << " from " << removed.scene_file;
 }
 
+/// A copy of the shipped content in `dir`, to break.
+fs::path copy_of_content(const test::ScratchFolder& dir) {
+  const fs::path content = dir.path() / "content";
+  fs::copy(test::content_dir(), content, fs::copy_options::recursive);
+  return content;
+}
+
 class CheckContentRemoved : public testing::TestWithParam<RemovedObject> {};
 
 TEST_P(CheckContentRemoved, ProgramNamesTheSceneAndTheObjectThatIsMissing) {
   const RemovedObject& removed = GetParam();
   test::ScratchFolder dir;
-  const fs::path content = dir.path() / "content";
-  fs::copy(test::content_dir(), content, fs::copy_options::recursive);
+  const fs::path content = copy_of_content(dir);
   const fs::path scene = content / "scenes" / removed.scene_file;
   json doc = read_json(scene);
   auto& objects = doc["objects"];
@@ -68,6 +74,28 @@ INSTANTIATE_TEST_SUITE_P(LevelAndMenu, CheckContentRemoved,
                            return fs::path(row.param.scene_file).stem().string() + "_" +
                                   row.param.object;
                          });
+
+TEST(CheckContent, ProgramNamesALevelWhoseBackdropIsAnotherSettings) {
+  test::ScratchFolder dir;
+  const fs::path content = copy_of_content(dir);
+  // Level 2 is by the sea; its scene is made to draw the garden instead.
+  const fs::path scene = content / "scenes" / "04_level_2.json";
+  json doc = read_json(scene);
+  for (json& o : doc["objects"]) {
+    if (o.value("name", "") == "Background") o["sprite"]["image"] = "sprites/bg_garden.svg";
+  }
+  std::ofstream(scene) << doc.dump();
+
+  const auto result = test::run_program({"--check-content", "--content", content.string()},
+                                        dir.path() / "stderr.txt");
+  EXPECT_NE(result.exit_code, 0);
+  EXPECT_NE(result.error_output.find("04_level_2.json: object 'Background': draws "
+                                     "'sprites/bg_garden.svg', level 2's setting 'seaside' draws "
+                                     "'sprites/bg_seaside.svg'"),
+            std::string::npos)
+      << result.error_output;
+  EXPECT_NE(result.error_output.find("1 fault"), std::string::npos) << result.error_output;
+}
 
 TEST(CheckContent, HeadlessRunOfLevelThreeTimesOut) {
   test::ScratchFolder dir;

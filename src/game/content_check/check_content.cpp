@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/content_check/requirement.hpp"
+#include "game/content_check/setting_check.hpp"
 #include "game/content_check/tap_target_check.hpp"
 #include "game/content_check/text_fit.hpp"
 #include "game/controller/level_controller.hpp"
@@ -181,6 +182,7 @@ int check_level(const std::filesystem::path& content_dir, int level, std::ostrea
     faults += report(*engine, provider(level), controller, file, out);
   }
   faults += check_controller_texts(*engine, controller, file, out);
+  faults += check_setting(*engine, level, file, out);
   return faults + check_text_fit(*engine, file, out) + check_tap_targets(*engine, file, out);
 }
 

@@ -11,6 +11,7 @@
 
 #include "game/content_check/tool_variant.hpp"
 #include "game/level_data/level_table.hpp"
+#include "game/level_data/settings.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "game/tools/mop_drag.hpp"
 #include "game/tools/trash_levels.hpp"
@@ -113,11 +114,25 @@ std::string looks(const LevelLooks& looks) {
   std::vector<std::string> decorations;
   for (const std::string_view kind : looks.sky_decorations) decorations.push_back(text(kind));
   return Object()
+      .add("setting", text(looks.setting))
       .add("time_of_day", text(looks.time_of_day))
       .add("sky_tint", tint(looks.sky_tint))
       .add("tile_tint", tint(looks.tile_tint))
       .add("sky_decorations", list(decorations))
       .str();
+}
+
+/// The pictures of every setting, by name, for the scenes to draw.
+std::string settings() {
+  Object all;
+  for (const Setting& setting : kSettings) {
+    all.add(setting.name, Object()
+                              .add("backdrop", text(setting.backdrop))
+                              .add("sky_above", text(setting.sky_above))
+                              .add("deck_below", text(setting.deck_below))
+                              .str());
+  }
+  return all.str();
 }
 
 std::string end_buttons(const LevelEnd& end) {
@@ -180,7 +195,7 @@ void export_level_table(std::ostream& out) {
     out << level_entry(level_data(level), trash_levels().at(index))
         << (level < kLevelCount ? ",\n" : "\n");
   }
-  out << "]}\n";
+  out << "],\n\"settings\": " << settings() << "}\n";
 }
 
 }  // namespace game

@@ -261,10 +261,12 @@ struct SceneLayout {
 /// water's and the mud's colours, so that puddles, water and mud read alike
 /// in every level.
 struct LevelLooks {
+  /// Where the level is played: a name of kSettings (settings.hpp).
+  std::string_view setting{};
   std::string_view time_of_day{};
   std::array<float, 3> sky_tint{1, 1, 1};
   std::array<float, 3> tile_tint{1, 1, 1};
-  /// "bunting", "birds", "balloons", "butterflies" (the generator's pictures).
+  /// "bunting", "lights", "birds", "balloons", "butterflies" (the generator's pictures).
   std::vector<std::string_view> sky_decorations{};
 };
 

@@ -78,10 +78,11 @@ LevelData level_07() {
       .end = {.buttons = {{.name = "Next", .target = {3.81f, -2.32f}, .operation = "clickNext"}},
               .unlocks = 8},
       .layout = {.mud = {-0.6f, 0.2f}, .plant = {5.75f, 1}},
-      .looks = {.time_of_day = "golden hour",
-                .sky_tint = {1, 0.9f, 0.8f},
+      .looks = {.setting = "evening",
+                .time_of_day = "golden hour",
+                .sky_tint = {1, 0.96f, 0.92f},
                 .tile_tint = {1, 0.93f, 0.8f},
-                .sky_decorations = {"butterflies", "bunting"}},
+                .sky_decorations = {"butterflies", "lights"}},
   };
 }
 

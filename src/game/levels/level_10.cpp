@@ -85,10 +85,11 @@ LevelData level_10() {
                            .for_grown_ups = true}},
               .restarts_by_itself = true},
       .layout = {.mud = {1.1f, 0.1f}, .plant = {5.75f, 1}},
-      .looks = {.time_of_day = "evening",
-                .sky_tint = {1, 0.88f, 0.82f},
+      .looks = {.setting = "night",
+                .time_of_day = "night",
+                .sky_tint = {1, 1, 1},
                 .tile_tint = {0.92f, 0.86f, 1},
-                .sky_decorations = {"bunting", "balloons"}},
+                .sky_decorations = {}},
   };
 }
 
