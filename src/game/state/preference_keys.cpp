@@ -1,6 +1,7 @@
 #include "game/state/preference_keys.hpp"
 
 #include "game/state/app_constants.hpp"
+#include "game/state/language_setting.hpp"
 #include "game/state/sound_preference.hpp"
 
 namespace game {
@@ -9,6 +10,7 @@ std::vector<std::string> preference_keys() {
   std::vector<std::string> keys(AppConstants1::kLockKeys.begin(), AppConstants1::kLockKeys.end());
   keys.emplace_back(kConsentKey);
   keys.emplace_back(kSoundMutedKey);
+  keys.emplace_back(kLanguageKey);
   return keys;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/math/vec.hpp"
 
@@ -12,6 +13,8 @@ namespace platform::page {
 
 /// The query string of the page's address, "?scene=3&autoplay" or "".
 [[nodiscard]] std::string query_string();
+/// The browser's languages, first first (navigator.languages, "fr-FR").
+[[nodiscard]] std::vector<std::string> languages();
 /// The size of the page's window in CSS pixels.
 [[nodiscard]] Vec2 window_size();
 /// True while the page shows its "turn me" picture over the game (a device

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+class Engine;
+}
+
+namespace game {
+
+/// The preference key of the language a grown-up chose: a number from
+/// kLanguageNumbers, absent or 0 to follow the system's language. The store
+/// keeps numbers only, so each language has one that never changes.
+inline constexpr std::string_view kLanguageKey = "Language";
+
+struct LanguageNumber {
+  int number;
+  std::string_view language;
+};
+
+/// The stored number of each language. Append new ones; never renumber, or a
+/// kept choice would change language.
+inline constexpr std::array<LanguageNumber, 7> kLanguageNumbers{{{1, "en"},
+                                                                 {2, "es"},
+                                                                 {3, "fr"},
+                                                                 {4, "de"},
+                                                                 {5, "pt-BR"},
+                                                                 {6, "ru"},
+                                                                 {7, "qps"}}};
+
+/// The language the store keeps, or nothing (follow the system).
+[[nodiscard]] std::optional<std::string_view> stored_language(platform::Engine& engine);
+
+/// Shows the stored language, unless the run names one; run once when the
+/// game is installed, before the first scene is made.
+void apply_language_setting(platform::Engine& engine);
+
+/// Keeps `language` as the player's choice and shows it at once: every text
+/// of the scene on screen takes its words in it. An empty `language` forgets
+/// the choice and follows the system again. False (nothing changed) for a
+/// language the game has no catalogue of.
+bool set_language(platform::Engine& engine, std::string_view language);
+
+}  // namespace game
