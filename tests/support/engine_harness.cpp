@@ -41,7 +41,11 @@ EngineHarness::EngineHarness(const HarnessOptions& options,
                                       return sounds_->clip_length(std::string(clip));
                                     }};
   engine_ = std::make_unique<platform::Engine>(
-      platform::EngineConfig{.content_dir = options.content, .seed = options.seed}, services);
+      platform::EngineConfig{.content_dir = options.content,
+                             .seed = options.seed,
+                             .language = options.language,
+                             .system_languages = options.system_languages},
+      services);
   if (install) install(*engine_);
   if (options.scene >= 0) load(options.scene);
 }

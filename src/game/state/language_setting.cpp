@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/locale/texts.hpp"
@@ -35,6 +36,7 @@ std::optional<std::string_view> stored_language(platform::Engine& engine) {
 
 void apply_language_setting(platform::Engine& engine) {
   engine.texts().choose(stored_language(engine).value_or(""));
+  engine.log().info("Texts shown in '" + engine.texts().language() + "'");
 }
 
 bool set_language(platform::Engine& engine, std::string_view language) {
