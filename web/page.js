@@ -183,7 +183,7 @@
       if (history.state && history.state.guard === HISTORY_GUARD) history.back();
     },
     showFailure() {
-      fail("The game could not start.", true);
+      fail(pageText("cannot-start"), true);
     },
   };
   element("replay").addEventListener("click", () => location.reload());
@@ -253,7 +253,7 @@
 
   async function load() {
     if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
-      fail("This browser cannot run the game.", false);
+      fail(pageText("unsupported"), false);
       return;
     }
     show("loading");
@@ -264,7 +264,7 @@
       [script, wasm, data] = await downloadProgram();
     } catch (error) {
       console.error("Pool Cleanup:", error.message);
-      fail("The game could not be loaded. Check the connection and try again.", true);
+      fail(pageText("cannot-load"), true);
       return;
     }
     window.Module = {
@@ -274,7 +274,7 @@
       getPreloadedPackage: () => data.buffer,
       print: (line) => echoInfo && console.log(line),
       printErr: (line) => console.error(line),
-      onAbort: () => fail("The game stopped.", true),
+      onAbort: () => fail(pageText("stopped"), true),
     };
     const program = document.createElement("script");
     program.textContent = new TextDecoder().decode(script);

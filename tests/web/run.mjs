@@ -31,5 +31,6 @@ after(closeShared);
 await import("./play_by_touch.mjs");
 await import("./same_as_native.mjs");
 await import("./page_behaviour.mjs");
+await import("./page_language.mjs");
 await import("./offline.mjs");
 await import("./performance.mjs");

@@ -29,7 +29,8 @@ void relabel(platform::Engine& engine) {
 
 std::optional<std::string_view> stored_language(platform::Engine& engine) {
   const int number = engine.prefs().get_int(kLanguageKey);
-  const auto* row = std::ranges::find(kLanguageNumbers, number, &LanguageNumber::number);
+  const auto* row = std::find_if(kLanguageNumbers.begin(), kLanguageNumbers.end(),
+                                 [number](const LanguageNumber& r) { return r.number == number; });
   if (row == kLanguageNumbers.end()) return std::nullopt;
   return row->language;
 }
@@ -45,7 +46,9 @@ bool set_language(platform::Engine& engine, std::string_view language) {
     engine.prefs().set_int(kLanguageKey, kFollowSystem);
     texts.choose("");
   } else {
-    const auto* row = std::ranges::find(kLanguageNumbers, language, &LanguageNumber::language);
+    const auto* row =
+        std::find_if(kLanguageNumbers.begin(), kLanguageNumbers.end(),
+                     [language](const LanguageNumber& r) { return r.language == language; });
     if (row == kLanguageNumbers.end() || !texts.use(language)) return false;
     engine.prefs().set_int(kLanguageKey, row->number);
   }
