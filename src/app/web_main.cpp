@@ -21,8 +21,8 @@ namespace {
 /// The program's options that mean something in a page. The others name files
 /// or a window, which a page does not have.
 constexpr std::array<std::string_view, 11> kPageOptions = {
-    "scene", "autoplay",   "seed",       "fps",             "frames", "seconds",
-    "scan",  "ad-network", "ad-seconds", "ad-load-seconds", "lang"};
+    "scene",      "autoplay",        "seed", "fps", "frames", "seconds", "scan", "ad-network",
+    "ad-seconds", "ad-load-seconds", "lang"};
 
 bool is_page_option(std::string_view name) {
   for (const std::string_view option : kPageOptions) {

@@ -117,7 +117,8 @@ int check_controller_texts(const Engine& engine, std::string_view controller,
 /// A scratch engine with the game installed and one scene loaded; null (and
 /// the fault written) when the scene cannot be loaded.
 std::unique_ptr<Engine> load(const std::filesystem::path& content_dir, int scene, std::string& file,
-                             std::ostream& out, std::string_view language = platform::kFallbackLanguage) {
+                             std::ostream& out,
+                             std::string_view language = platform::kFallbackLanguage) {
   std::unique_ptr<Engine> engine;
   try {
     file = platform::scene_file_path(content_dir, scene).string();
@@ -136,7 +137,8 @@ std::unique_ptr<Engine> load(const std::filesystem::path& content_dir, int scene
 /// The languages a player can be shown: every catalogue, not the pseudo-language
 /// the tests use.
 std::vector<std::string> shipped_languages(const std::filesystem::path& content_dir) {
-  const Engine probe(platform::EngineConfig{.content_dir = content_dir}, platform::EngineServices{});
+  const Engine probe(platform::EngineConfig{.content_dir = content_dir},
+                     platform::EngineServices{});
   std::vector<std::string> languages = probe.texts().languages();
   std::erase(languages, std::string(platform::kPseudoLanguage));
   return languages;
@@ -167,7 +169,8 @@ int check_languages(const std::filesystem::path& content_dir, int scene, std::os
     std::string file;
     const auto engine = load(content_dir, scene, file, out, language);
     if (!engine) return faults + 1;
-    const std::string labelled = file + " [" + language + "]";
+    std::string labelled = file;
+    labelled.append(" [").append(language).append("]");
     faults += check_text_ids(*engine, labelled, out) + check_text_fit(*engine, labelled, out);
   }
   return faults;

@@ -4,8 +4,8 @@
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/ref.hpp"
-#include "platform/render/sprite.hpp"
 #include "platform/core/routine.hpp"
+#include "platform/render/sprite.hpp"
 
 namespace game {
 

@@ -18,17 +18,20 @@ inline constexpr std::string_view kLanguageKey = "Language";
 struct LanguageNumber {
   int number;
   std::string_view language;
+  /// The language's name in itself, as a choice of languages lists it: the
+  /// same whatever language is shown, so that a reader finds their own.
+  std::string_view own_name;
 };
 
 /// The stored number of each language. Append new ones; never renumber, or a
-/// kept choice would change language.
-inline constexpr std::array<LanguageNumber, 7> kLanguageNumbers{{{1, "en"},
-                                                                 {2, "es"},
-                                                                 {3, "fr"},
-                                                                 {4, "de"},
-                                                                 {5, "pt-BR"},
-                                                                 {6, "ru"},
-                                                                 {7, "qps"}}};
+/// kept choice would change language. The pseudo-language is last, for tests.
+inline constexpr std::array<LanguageNumber, 7> kLanguageNumbers{{{1, "en", "English"},
+                                                                 {2, "es", "Español"},
+                                                                 {3, "fr", "Français"},
+                                                                 {4, "de", "Deutsch"},
+                                                                 {5, "pt-BR", "Português (Brasil)"},
+                                                                 {6, "ru", "Русский"},
+                                                                 {7, "qps", "Pséüdö"}}};
 
 /// The language the store keeps, or nothing (follow the system).
 [[nodiscard]] std::optional<std::string_view> stored_language(platform::Engine& engine);

@@ -16,8 +16,8 @@ std::string english(int n) {
                                "five",    "six",     "seven",     "eight",    "nine",
                                "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
                                "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-  static constexpr Tens kTens{"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy",
-                              "eighty", "ninety"};
+  static constexpr Tens kTens{"",      "",      "twenty",  "thirty", "forty",
+                              "fifty", "sixty", "seventy", "eighty", "ninety"};
   if (n < 20) return std::string(kOnes[n]);
   std::string s(kTens[n / 10]);
   if (n % 10 != 0) s += "-" + std::string(kOnes[n % 10]);
@@ -25,16 +25,16 @@ std::string english(int n) {
 }
 
 std::string spanish(int n) {
-  static constexpr Names kOnes{"cero",    "uno",     "dos",        "tres",       "cuatro",
-                               "cinco",   "seis",    "siete",      "ocho",       "nueve",
-                               "diez",    "once",    "doce",       "trece",      "catorce",
-                               "quince",  "dieciséis", "diecisiete", "dieciocho", "diecinueve"};
+  static constexpr Names kOnes{"cero",   "uno",       "dos",        "tres",      "cuatro",
+                               "cinco",  "seis",      "siete",      "ocho",      "nueve",
+                               "diez",   "once",      "doce",       "trece",     "catorce",
+                               "quince", "dieciséis", "diecisiete", "dieciocho", "diecinueve"};
   // 21 to 29 are one word each.
-  static constexpr Tens kTwenties{"veinte",     "veintiuno", "veintidós", "veintitrés",
+  static constexpr Tens kTwenties{"veinte",       "veintiuno",   "veintidós",  "veintitrés",
                                   "veinticuatro", "veinticinco", "veintiséis", "veintisiete",
-                                  "veintiocho", "veintinueve"};
-  static constexpr Tens kTens{"", "", "", "treinta", "cuarenta", "cincuenta", "sesenta",
-                              "setenta", "ochenta", "noventa"};
+                                  "veintiocho",   "veintinueve"};
+  static constexpr Tens kTens{"",          "",        "",        "treinta", "cuarenta",
+                              "cincuenta", "sesenta", "setenta", "ochenta", "noventa"};
   if (n < 20) return std::string(kOnes[n]);
   if (n < 30) return std::string(kTwenties[n - 20]);
   std::string s(kTens[n / 10]);
@@ -47,8 +47,8 @@ std::string french(int n) {
                                "cinq",   "six",   "sept",     "huit",     "neuf",
                                "dix",    "onze",  "douze",    "treize",   "quatorze",
                                "quinze", "seize", "dix-sept", "dix-huit", "dix-neuf"};
-  static constexpr Tens kTens{"", "", "vingt", "trente", "quarante", "cinquante", "soixante",
-                              "soixante", "quatre-vingt", "quatre-vingt"};
+  static constexpr Tens kTens{"",          "",         "vingt",    "trente",       "quarante",
+                              "cinquante", "soixante", "soixante", "quatre-vingt", "quatre-vingt"};
   if (n < 20) return std::string(kOnes[n]);
   const int ten = n / 10;
   // Seventy and ninety count on from sixty and eighty: soixante-dix, quatre-vingt-dix.
@@ -65,8 +65,8 @@ std::string german(int n) {
                                "fünf",     "sechs",    "sieben",   "acht",     "neun",
                                "zehn",     "elf",      "zwölf",    "dreizehn", "vierzehn",
                                "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
-  static constexpr Tens kTens{"", "", "zwanzig", "dreißig", "vierzig", "fünfzig", "sechzig",
-                              "siebzig", "achtzig", "neunzig"};
+  static constexpr Tens kTens{"",        "",        "zwanzig", "dreißig", "vierzig",
+                              "fünfzig", "sechzig", "siebzig", "achtzig", "neunzig"};
   if (n < 20) return std::string(kOnes[n]);
   const int one = n % 10;
   if (one == 0) return std::string(kTens[n / 10]);
@@ -76,12 +76,12 @@ std::string german(int n) {
 }
 
 std::string portuguese(int n) {
-  static constexpr Names kOnes{"zero",   "um",        "dois",      "três",     "quatro",
-                               "cinco",  "seis",      "sete",      "oito",     "nove",
-                               "dez",    "onze",      "doze",      "treze",    "catorze",
-                               "quinze", "dezesseis", "dezessete", "dezoito",  "dezenove"};
-  static constexpr Tens kTens{"", "", "vinte", "trinta", "quarenta", "cinquenta", "sessenta",
-                              "setenta", "oitenta", "noventa"};
+  static constexpr Names kOnes{"zero",   "um",        "dois",      "três",    "quatro",
+                               "cinco",  "seis",      "sete",      "oito",    "nove",
+                               "dez",    "onze",      "doze",      "treze",   "catorze",
+                               "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
+  static constexpr Tens kTens{"",          "",         "vinte",   "trinta",  "quarenta",
+                              "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
   if (n < 20) return std::string(kOnes[n]);
   std::string s(kTens[n / 10]);
   if (n % 10 != 0) s += " e " + std::string(kOnes[n % 10]);
@@ -89,13 +89,13 @@ std::string portuguese(int n) {
 }
 
 std::string russian(int n) {
-  static constexpr Names kOnes{"ноль",       "один",       "два",        "три",
-                               "четыре",     "пять",       "шесть",      "семь",
-                               "восемь",     "девять",     "десять",     "одиннадцать",
-                               "двенадцать", "тринадцать", "четырнадцать", "пятнадцать",
+  static constexpr Names kOnes{"ноль",        "один",       "два",          "три",
+                               "четыре",      "пять",       "шесть",        "семь",
+                               "восемь",      "девять",     "десять",       "одиннадцать",
+                               "двенадцать",  "тринадцать", "четырнадцать", "пятнадцать",
                                "шестнадцать", "семнадцать", "восемнадцать", "девятнадцать"};
-  static constexpr Tens kTens{"", "", "двадцать", "тридцать", "сорок", "пятьдесят",
-                              "шестьдесят", "семьдесят", "восемьдесят", "девяносто"};
+  static constexpr Tens kTens{"",          "",           "двадцать",  "тридцать",    "сорок",
+                              "пятьдесят", "шестьдесят", "семьдесят", "восемьдесят", "девяносто"};
   if (n < 20) return std::string(kOnes[n]);
   std::string s(kTens[n / 10]);
   if (n % 10 != 0) s += " " + std::string(kOnes[n % 10]);

@@ -31,8 +31,9 @@ class PoReader {
         target_ = &*str_;
         append(line_.substr(7));
       } else {
-        fail("expected msgid, msgstr, a quoted string or a comment (plural forms and "
-             "contexts are not used by the game's catalogues)");
+        fail(
+            "expected msgid, msgstr, a quoted string or a comment (plural forms and "
+            "contexts are not used by the game's catalogues)");
       }
     }
     finish_entry();
@@ -71,11 +72,20 @@ class PoReader {
       }
       if (++i == body.size()) fail("a string ends in a lone backslash");
       switch (body[i]) {
-        case 'n': *target_ += '\n'; break;
-        case 't': *target_ += '\t'; break;
-        case '"': *target_ += '"'; break;
-        case '\\': *target_ += '\\'; break;
-        default: fail(std::string("unknown escape \\") + body[i]);
+        case 'n':
+          *target_ += '\n';
+          break;
+        case 't':
+          *target_ += '\t';
+          break;
+        case '"':
+          *target_ += '"';
+          break;
+        case '\\':
+          *target_ += '\\';
+          break;
+        default:
+          fail(std::string("unknown escape \\") + body[i]);
       }
     }
   }

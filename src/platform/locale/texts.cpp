@@ -85,8 +85,7 @@ const std::string* Texts::find(std::string_view language, std::string_view id) c
 
 std::string Texts::text(std::string_view id) const {
   if (const std::string* shown = find(language_, id)) return *shown;
-  log_.error("Text '" + std::string(id) + "' is missing from the catalogue of '" + language_ +
-             "'");
+  log_.error("Text '" + std::string(id) + "' is missing from the catalogue of '" + language_ + "'");
   if (const std::string* english = find(kFallbackLanguage, id)) return *english;
   return std::string(id);
 }

@@ -10,8 +10,8 @@
 
 #include "game/levels/level_play.hpp"
 #include "game/state/scene_numbers.hpp"
-#include "platform/engine/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/render/text_ink_box.hpp"

@@ -71,8 +71,7 @@ TEST_P(PseudoSceneTexts, ShowNoPlainEnglish) {
   game.engine().for_each_object([&](platform::GameObject& holder) {
     const auto* text = holder.find<platform::TextMesh>();
     if (text == nullptr || !has_letter(text->text)) return;
-    EXPECT_EQ(text->text, platform::pseudo_text(*texts.find("en", text->text_id)))
-        << holder.name();
+    EXPECT_EQ(text->text, platform::pseudo_text(*texts.find("en", text->text_id))) << holder.name();
   });
 }
 

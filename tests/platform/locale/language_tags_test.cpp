@@ -31,7 +31,8 @@ TEST_P(LanguagePick, FallsBackByLanguageThenToEnglish) {
 
 INSTANTIATE_TEST_SUITE_P(
     Wishes, LanguagePick,
-    testing::Values(Choice{"Exact", {"fr"}, "fr"}, Choice{"RegionOfAShippedLanguage", {"de-AT"}, "de"},
+    testing::Values(Choice{"Exact", {"fr"}, "fr"},
+                    Choice{"RegionOfAShippedLanguage", {"de-AT"}, "de"},
                     Choice{"OtherRegionOfARegionalOne", {"pt-PT"}, "pt-BR"},
                     Choice{"LetterCase", {"PT-br"}, "pt-BR"}, Choice{"Unknown", {"xx"}, "en"},
                     Choice{"None", {}, "en"}, Choice{"FirstKnownWins", {"xx", "ru", "fr"}, "ru"},

@@ -16,6 +16,8 @@ TEST(PseudoLanguage, AccentsEveryLineAndMakesItFortyPercentLonger) {
   EXPECT_EQ(pseudo.substr(line_end + 1), "ñö~");
 }
 
-TEST(PseudoLanguage, AnEmptyTextStaysEmpty) { EXPECT_EQ(platform::pseudo_text(""), ""); }
+TEST(PseudoLanguage, AnEmptyTextStaysEmpty) {
+  EXPECT_EQ(platform::pseudo_text(""), "");
+}
 
 }  // namespace

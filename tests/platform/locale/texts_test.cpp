@@ -17,8 +17,9 @@ class TextsTest : public testing::Test {
  protected:
   TextsTest() {
     std::filesystem::create_directories(folder_.path() / "texts");
-    write("en", "msgid \"menu.leave\"\nmsgstr \"Leave the pool?\"\n\n"
-                "msgid \"privacy.title\"\nmsgstr \"Privacy\"\n");
+    write("en",
+          "msgid \"menu.leave\"\nmsgstr \"Leave the pool?\"\n\n"
+          "msgid \"privacy.title\"\nmsgstr \"Privacy\"\n");
     write("fr", "msgid \"menu.leave\"\nmsgstr \"Quitter la piscine ?\"\n");
   }
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/locale/texts.hpp"
 #include "platform/render/draw_list.hpp"
 #include "platform/render/sdl/rounded_fill.hpp"
-#include "platform/locale/texts.hpp"
 #include "platform/render/sdl/text_cache.hpp"
 
 namespace platform {
