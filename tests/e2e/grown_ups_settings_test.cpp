@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/locale/number_words.hpp"
 #include "support/engine_harness.hpp"
 #include "support/program_run.hpp"
 #include "support/scratch_folder.hpp"
@@ -66,24 +67,16 @@ class GrownUpsSettings : public testing::Test {
     return test::run_program(arguments, scratch_.path() / "stderr.txt");
   }
 
-  /// The button of the gate that shows the number its question names.
+  /// The button of the gate that shows the number its question names (the run
+  /// shows English: no language is asked for and none is kept).
   int right_answer(const json& dump) {
-    const json gate = read_json(test::content_dir() / "prefabs" / "grown_up_gate.json");
-    const json& fields = gate["behaviours"][0]["fields"];
     const std::string question = (*object_named(dump, "GateQuestion"))["text"];
-    const std::vector<std::string> words = fields["NumberWords"];
-    const std::string instruction = fields["Instruction"];
-    const std::string mark = "{number}";
-    for (std::size_t k = 0; k < words.size(); ++k) {
-      std::string asking = instruction;
-      asking.replace(asking.find(mark), mark.size(), words[k]);
-      if (asking != question) continue;
-      const std::string number =
-          std::to_string(fields["FirstNumber"].get<int>() + static_cast<int>(k));
-      for (int b = 1; b <= 4; ++b) {
-        const json* text = object_named(dump, "GateAnswer" + std::to_string(b) + "Text");
-        if (text != nullptr && (*text)["text"] == number) return b;
-      }
+    for (int b = 1; b <= 4; ++b) {
+      const json* text = object_named(dump, "GateAnswer" + std::to_string(b) + "Text");
+      if (text == nullptr) continue;
+      const auto words =
+          platform::number_in_words("en", std::stoi((*text)["text"].get<std::string>()));
+      if (words && question.ends_with(" " + *words)) return b;
     }
     ADD_FAILURE() << "no button shows the number asked for: " << question;
     return 1;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/grown_ups/grown_up_gate.hpp"
+#include "game/grown_ups/shown_text.hpp"
 #include "game/state/play_settings.hpp"
 #include "game/state/sound_preference.hpp"
 #include "game/state/sound_toggle.hpp"
@@ -13,6 +14,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_reader.hpp"
 #include "platform/input/focus.hpp"
+#include "platform/locale/texts.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/time/game_time.hpp"
@@ -25,10 +27,6 @@ constexpr std::string_view kSoundToggleObject = "SoundToggle";
 constexpr std::string_view kSecondsMark = "{seconds}";
 constexpr double kMsPerSecond = 1000.0;
 
-void set_text(platform::Engine& engine, std::string_view object, const std::string& text) {
-  if (auto* mesh = engine.object(object).find<platform::TextMesh>()) mesh->text = text;
-}
-
 /// "1.5" for 1500 ms, "2" for 2000.
 std::string seconds_text(int ms) {
   std::array<char, 16> out{};
@@ -38,9 +36,9 @@ std::string seconds_text(int ms) {
 }  // namespace
 
 void GrownUpsCorner::read_fields(platform::FieldReader& fields) {
-  on_ = fields.text("On", "On");
-  off_ = fields.text("Off", "Off");
-  seconds_ = fields.text("Seconds", "{seconds} s");
+  on_ = fields.text("On", "corner.on");
+  off_ = fields.text("Off", "corner.off");
+  seconds_ = fields.text("Seconds", "corner.seconds");
   clock_paces_ = fields.texts("ClockPaces");
 }
 
@@ -113,15 +111,17 @@ void GrownUpsCorner::clickClock() {
 
 void GrownUpsCorner::show_settings() {
   platform::Engine& e = engine();
-  set_text(e, "CornerSoundText", e.audio().muted() ? off_ : on_);
-  set_text(e, "CornerScanText", e.focus().scanning() ? on_ : off_);
-  std::string speed = seconds_;
-  if (const std::size_t at = speed.find(kSecondsMark); at != std::string::npos) {
-    speed.replace(at, kSecondsMark.size(), seconds_text(scan_period_ms(e.prefs())));
-  }
-  set_text(e, "CornerScanSpeed", speed);
+  const platform::Texts& texts = e.texts();
+  const auto show = [&](std::string_view object, const std::string& id) {
+    show_text(e, object, id, texts.text(id));
+  };
+  show("CornerSoundText", e.audio().muted() ? off_ : on_);
+  show("CornerScanText", e.focus().scanning() ? on_ : off_);
+  show_text(e, "CornerScanSpeed", seconds_,
+            with_mark_filled(texts.text(seconds_), kSecondsMark,
+                             seconds_text(scan_period_ms(e.prefs()))));
   const auto pace = static_cast<std::size_t>(clock_pace(e.prefs()));
-  if (pace < clock_paces_.size()) set_text(e, "CornerClockText", clock_paces_[pace]);
+  if (pace < clock_paces_.size()) show("CornerClockText", clock_paces_[pace]);
 }
 
 bool grown_ups_hold_back_key(platform::Engine& engine) {

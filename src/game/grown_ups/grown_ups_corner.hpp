@@ -47,6 +47,7 @@ class GrownUpsCorner : public platform::Behaviour {
   void show_settings();
   void close();
 
+  // The catalogue ids of the values the buttons show.
   std::string on_;
   std::string off_;
   std::string seconds_;
