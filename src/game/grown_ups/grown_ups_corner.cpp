@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/grown_ups/grown_up_gate.hpp"
 #include "game/grown_ups/shown_text.hpp"
+#include "game/state/language_setting.hpp"
 #include "game/state/play_settings.hpp"
 #include "game/state/sound_preference.hpp"
 #include "game/state/sound_toggle.hpp"
@@ -26,12 +29,32 @@ constexpr std::string_view kCornerObject = "GrownUpsCorner";
 constexpr std::string_view kSoundToggleObject = "SoundToggle";
 constexpr std::string_view kSecondsMark = "{seconds}";
 constexpr double kMsPerSecond = 1000.0;
+constexpr std::string_view kDeviceLanguageId = "corner.language.device";
+/// The last of kLanguageNumbers is the pseudo-language, which only tests choose.
+constexpr std::size_t kShippedLanguageCount = kLanguageNumbers.size() - 1;
 
 /// "1.5" for 1500 ms, "2" for 2000.
 std::string seconds_text(int ms) {
   std::array<char, 16> out{};
   std::snprintf(out.data(), out.size(), "%g", ms / kMsPerSecond);
   return out.data();
+}
+/// The choice after `current` on the language button: the device's language
+/// (empty), then each shipped language in turn, then the device's again.
+std::string_view next_language(std::optional<std::string_view> current) {
+  if (!current) return kLanguageNumbers.front().language;
+  for (std::size_t k = 0; k + 1 < kShippedLanguageCount; ++k) {
+    if (kLanguageNumbers.at(k).language == *current) return kLanguageNumbers.at(k + 1).language;
+  }
+  return {};
+}
+
+/// The language's name in itself, as the button shows it.
+std::string_view own_name(std::string_view language) {
+  for (const LanguageNumber& entry : kLanguageNumbers) {
+    if (entry.language == language) return entry.own_name;
+  }
+  return language;
 }
 }  // namespace
 
@@ -51,7 +74,8 @@ const platform::OperationTable& GrownUpsCorner::operations() const {
           .add("clickScanning", &GrownUpsCorner::clickScanning)
           .add("clickScanSlower", &GrownUpsCorner::clickScanSlower)
           .add("clickScanFaster", &GrownUpsCorner::clickScanFaster)
-          .add("clickClock", &GrownUpsCorner::clickClock);
+          .add("clickClock", &GrownUpsCorner::clickClock)
+          .add("clickLanguage", &GrownUpsCorner::clickLanguage);
   return table;
 }
 
@@ -109,6 +133,12 @@ void GrownUpsCorner::clickClock() {
   show_settings();
 }
 
+void GrownUpsCorner::clickLanguage() {
+  set_language(engine(), next_language(stored_language(engine())));
+  // The new language's words for the values filled in here.
+  show_settings();
+}
+
 void GrownUpsCorner::show_settings() {
   platform::Engine& e = engine();
   const platform::Texts& texts = e.texts();
@@ -122,6 +152,12 @@ void GrownUpsCorner::show_settings() {
                              seconds_text(scan_period_ms(e.prefs()))));
   const auto pace = static_cast<std::size_t>(clock_pace(e.prefs()));
   if (pace < clock_paces_.size()) show("CornerClockText", clock_paces_[pace]);
+  // A language is named in itself, the same in every language: no catalogue id.
+  if (const auto chosen = stored_language(e)) {
+    show_text(e, "CornerLanguageText", {}, std::string(own_name(*chosen)));
+  } else {
+    show("CornerLanguageText", std::string(kDeviceLanguageId));
+  }
 }
 
 bool grown_ups_hold_back_key(platform::Engine& engine) {
