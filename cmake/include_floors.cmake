@@ -15,7 +15,7 @@ set(POOL_INCLUDE_FLOORS
   # the scene tree: objects, components, behaviours, routines, the scheduler
   "platform/core"
   # the services, each on its own
-  "platform/physics platform/tween platform/audio platform/ads platform/prefs platform/services"
+  "platform/physics platform/tween platform/audio platform/ads platform/prefs platform/services platform/locale"
   # buttons and tap targets, on physics' shapes
   "platform/ui"
   # drawing what the scene holds (buttons and the focus ring included)

@@ -15,7 +15,9 @@
 # game's own --screenshot. The sources of all of it are in packaging/ and,
 # for the copyright and changelog, debian/.
 
-set(POOL_SUMMARY "Clean a dirty swimming pool, level by level")
+# The name and summary, in every language, come from the game's catalogues.
+include(${CMAKE_CURRENT_LIST_DIR}/catalogue_texts.cmake)
+pool_catalogue_entries(${CMAKE_SOURCE_DIR}/content/texts)
 set(POOL_PACKAGE_CONTACT "Pool Cleanup developers <pool-cleanup@tidewell.com>"
     CACHE STRING "Maintainer of the Debian package")
 set(POOL_SCREENSHOT_URL "https://tidewell.com/pool-cleanup/screenshots"

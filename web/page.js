@@ -285,8 +285,8 @@
 
   /// Marks the responses the offline copy gives from what it kept (service-worker.js).
   const KEPT_HEADER = "X-Pool-Cleanup-Kept";
-  const LOAD_FAILED = "The game could not be loaded. Check the connection and try again.";
-  const START_FAILED = "The game could not start.";
+  const LOAD_FAILED = pageText("cannot-load");
+  const START_FAILED = pageText("cannot-start");
   /// Any failure before the first frame: the picture with "try again", the reason on the console.
   function startFailed(error, sentence) {
     if (!starting) return;
@@ -378,7 +378,7 @@
   async function load() {
     if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
       starting = false;
-      fail("This browser cannot run the game.", false);
+      fail(pageText("unsupported"), false);
       return;
     }
     show("loading");
@@ -406,7 +406,7 @@
       printErr: reportError,
       onAbort: (reason) => {
         if (starting) startFailed(new Error(`the program stopped: ${reason}`), START_FAILED);
-        else fail("The game stopped.", true);
+        else fail(pageText("stopped"), true);
       },
     };
     const program = document.createElement("script");

@@ -44,6 +44,8 @@ void define_options(CLI::App& app, CommandLine& line) {
       ->check(CLI::ExistingFile);
   app.add_option("--record", options.record_file, "Record the input received to this file");
   app.add_flag("--autoplay", options.autoplay, "Let the built-in player play");
+  app.add_option("--lang", options.language,
+                 "Language of the shown texts (en, es, fr, de, pt-BR, ru; qps: pseudo)");
   app.add_flag("--scan", options.scan, "One-switch play: the focus moves by itself, Space acts");
   app.add_option("--seed", options.seed, "Seed of the random source")
       ->check(whole_number_up_to(std::numeric_limits<std::uint32_t>::max()));

@@ -1,6 +1,7 @@
 // pool-cleanup: the game's one program. Opens the game window, or runs
 // headless for tests and tools (see the README for every flag).
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 
@@ -13,6 +14,7 @@
 #include "platform/frontend/headless_runner.hpp"
 #include "platform/frontend/run_options.hpp"
 #include "platform/frontend/sdl/desktop_runner.hpp"
+#include "platform/locale/language_tags.hpp"
 
 namespace {
 
@@ -40,6 +42,8 @@ int run(int argc, char** argv) {
     std::cerr << "pool-cleanup: " << *shared << '\n';
     return kUsageExitCode;
   }
+  options.system_languages =
+      platform::system_languages([](const char* name) { return std::getenv(name); });
   if (line.check_content) return game::check_content(options.content_dir, std::cerr);
 
   const app::ViewSize view = *app::parse_view_size(line.size);

@@ -20,9 +20,9 @@ namespace {
 
 /// The program's options that mean something in a page. The others name files
 /// or a window, which a page does not have.
-constexpr std::array<std::string_view, 10> kPageOptions = {
-    "scene",   "autoplay", "seed",       "fps",        "frames",
-    "seconds", "scan",     "ad-network", "ad-seconds", "ad-load-seconds"};
+constexpr std::array<std::string_view, 11> kPageOptions = {
+    "scene",      "autoplay",        "seed", "fps", "frames", "seconds", "scan", "ad-network",
+    "ad-seconds", "ad-load-seconds", "lang"};
 
 bool is_page_option(std::string_view name) {
   for (const std::string_view option : kPageOptions) {
@@ -79,6 +79,7 @@ int main() {
     std::cerr << "pool-cleanup: " << e.what() << "; the ad network stays normal\n";
     line.options.ads = {};
   }
+  line.options.system_languages = platform::page::languages();
   page.run = line.options;
   platform::start_in_page(page, game::hooks());
   return 0;

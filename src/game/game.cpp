@@ -5,6 +5,7 @@
 #include "game/autoplay/autoplayer.hpp"
 #include "game/registry.hpp"
 #include "game/state/game_manager.hpp"
+#include "game/state/language_setting.hpp"
 #include "game/state/play_settings.hpp"
 #include "game/state/preference_keys.hpp"
 #include "game/state/scene_numbers.hpp"
@@ -26,6 +27,7 @@ void install(platform::Engine& engine) {
   apply_sound_preference(engine);
   apply_play_settings(engine);
   engine.focus().on_scan_step([&engine] { engine.audio().play(kScanTick, false); });
+  apply_language_setting(engine);
   engine.add_state_report("GameManager", [&engine](platform::StateWriter& out) {
     GameManager::Instance(engine).report(out);
   });

@@ -227,9 +227,10 @@ TEST_F(DesktopWindow, CarriesTheDesktopEntrysClassAndAnIcon) {
   const std::string wm_class = desktop_entry_value(POOL_DESKTOP_ENTRY, "StartupWMClass");
   ASSERT_FALSE(wm_class.empty()) << POOL_DESKTOP_ENTRY << " names no StartupWMClass";
   const test::ScratchFolder scratch;
-  const pid_t game = start({POOL_BINARY, "--quit-after", kLookedAtSeconds, "--prefs",
-                            (scratch.path() / "prefs.sqlite3").string(), "--picture-cache",
-                            (scratch.path() / "cache").string()},
+  // In English whatever the machine's locale: the window is found by its title.
+  const pid_t game = start({POOL_BINARY, "--lang", "en", "--quit-after", kLookedAtSeconds,
+                            "--prefs", (scratch.path() / "prefs.sqlite3").string(),
+                            "--picture-cache", (scratch.path() / "cache").string()},
                            environment());
   ASSERT_GT(game, 0);
 

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/locale/number_words.hpp"
 #include "support/engine_harness.hpp"
 #include "support/program_run.hpp"
+#include "support/scoped_environment.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {
@@ -25,8 +27,11 @@ struct Place {
 };
 constexpr Place kCornerButton{-5.75f, 2.15f};
 constexpr Place kGateAnswers[] = {{-2.55f, -0.8f}, {-0.85f, -0.8f}, {0.85f, -0.8f}, {2.55f, -0.8f}};
-constexpr Place kScanButton{0.2f, 0.3f};
-constexpr Place kClockButton{1.55f, -1.0f};
+constexpr Place kScanButton{0.2f, 0.7f};
+constexpr Place kClockButton{1.55f, -0.45f};
+constexpr Place kLanguageButton{1.55f, -1.6f};
+/// Three taps on the language: the device's, English, Español, Français.
+constexpr int kTapsToFrench = 3;
 /// Three taps on the clock: normal, 1.5x, 2x, no limit.
 constexpr int kTapsToNoLimit = 3;
 /// Longer than a level's clock at its normal pace.
@@ -66,24 +71,16 @@ class GrownUpsSettings : public testing::Test {
     return test::run_program(arguments, scratch_.path() / "stderr.txt");
   }
 
-  /// The button of the gate that shows the number its question names.
+  /// The button of the gate that shows the number its question names (the run
+  /// shows English: no language is asked for and none is kept).
   int right_answer(const json& dump) {
-    const json gate = read_json(test::content_dir() / "prefabs" / "grown_up_gate.json");
-    const json& fields = gate["behaviours"][0]["fields"];
     const std::string question = (*object_named(dump, "GateQuestion"))["text"];
-    const std::vector<std::string> words = fields["NumberWords"];
-    const std::string instruction = fields["Instruction"];
-    const std::string mark = "{number}";
-    for (std::size_t k = 0; k < words.size(); ++k) {
-      std::string asking = instruction;
-      asking.replace(asking.find(mark), mark.size(), words[k]);
-      if (asking != question) continue;
-      const std::string number =
-          std::to_string(fields["FirstNumber"].get<int>() + static_cast<int>(k));
-      for (int b = 1; b <= 4; ++b) {
-        const json* text = object_named(dump, "GateAnswer" + std::to_string(b) + "Text");
-        if (text != nullptr && (*text)["text"] == number) return b;
-      }
+    for (int b = 1; b <= 4; ++b) {
+      const json* text = object_named(dump, "GateAnswer" + std::to_string(b) + "Text");
+      if (text == nullptr) continue;
+      const auto words =
+          platform::number_in_words("en", std::stoi((*text)["text"].get<std::string>()));
+      if (words && question.ends_with(" " + *words)) return b;
     }
     ADD_FAILURE() << "no button shows the number asked for: " << question;
     return 1;
@@ -128,6 +125,35 @@ TEST_F(GrownUpsSettings, ScanningAndNoTimeLimitChosenInTheCornerHoldAtTheNextSta
   std::ifstream in(log);
   const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(logged.find(" Reload Scene "), std::string::npos) << "the level timed out";
+}
+
+TEST_F(GrownUpsSettings, FrenchChosenInTheCornerHoldsAtTheNextStartOverTheSystemsLanguage) {
+  const test::ScopedEnvironment all("LC_ALL", "");
+  const test::ScopedEnvironment messages("LC_MESSAGES", "");
+  const fs::path asked = scratch_.path() / "asked.json";
+  {
+    // An English system: the gate asks in English.
+    const test::ScopedEnvironment english("LANG", "en_GB.UTF-8");
+    ASSERT_EQ(run({"--scene", "0", "--seconds", "2.5", "--input",
+                   script("open.jsonl", {kCornerButton}).string(), "--dump", asked.string()})
+                  .exit_code,
+              0);
+    std::vector<Place> taps{kCornerButton, kGateAnswers[right_answer(read_json(asked)) - 1]};
+    for (int k = 0; k < kTapsToFrench; ++k) taps.push_back(kLanguageButton);
+    const fs::path chosen = scratch_.path() / "chosen.json";
+    ASSERT_EQ(run({"--scene", "0", "--seconds", "6", "--input",
+                   script("choose.jsonl", taps).string(), "--dump", chosen.string()})
+                  .exit_code,
+              0);
+    const json corner = read_json(chosen);
+    EXPECT_EQ((*object_named(corner, "CornerLanguageText"))["text"], "Français");
+    EXPECT_EQ((*object_named(corner, "CornerSoundText"))["text"], "Oui");
+  }
+  // The next start, on a German system: the kept choice wins.
+  const test::ScopedEnvironment german("LANG", "de_DE.UTF-8");
+  const fs::path menu = scratch_.path() / "menu.json";
+  ASSERT_EQ(run({"--scene", "0", "--seconds", "1", "--dump", menu.string()}).exit_code, 0);
+  EXPECT_EQ((*object_named(read_json(menu), "TitleText"))["text"], "Piscine propre");
 }
 
 }  // namespace

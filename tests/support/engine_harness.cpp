@@ -44,7 +44,9 @@ EngineHarness::EngineHarness(const HarnessOptions& options,
       platform::EngineConfig{.content_dir = options.content,
                              .seed = options.seed,
                              .screen_width = options.screen_width,
-                             .screen_height = options.screen_height},
+                             .screen_height = options.screen_height,
+                             .language = options.language,
+                             .system_languages = options.system_languages},
       services);
   if (install) install(*engine_);
   if (options.scene >= 0) load(options.scene);

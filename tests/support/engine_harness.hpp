@@ -37,6 +37,9 @@ struct HarnessOptions {
   /// the game's own content when `content` has no sounds (a fixture folder
   /// that holds only scenes).
   std::filesystem::path sounds = {};
+  /// The language the run names (as --lang does); empty: the setting, else `system_languages`.
+  std::string language = {};
+  std::vector<std::string> system_languages = {};
 };
 
 /// Boots the engine headless, without the game, and drives it the way a

@@ -34,6 +34,7 @@ await import("./play_by_touch.mjs");
 await import("./same_as_native.mjs");
 await import("./page_behaviour.mjs");
 await import("./page_options.mjs");
+await import("./page_language.mjs");
 await import("./offline.mjs");
 await import("./updates.mjs");
 await import("./delivery.mjs");

@@ -19,6 +19,9 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/engine_config.hpp"
 #include "platform/engine/scene_file.hpp"
+#include "platform/locale/language_tags.hpp"
+#include "platform/locale/pseudo_language.hpp"
+#include "platform/locale/texts.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/picture_check.hpp"
@@ -141,11 +144,15 @@ int check_controller_texts(const Engine& engine, std::string_view controller,
 /// number, or by its file's name when `by_name` is given); null (and the fault
 /// written) when the scene cannot be loaded.
 std::unique_ptr<Engine> load(const std::filesystem::path& content_dir, int scene, std::string& file,
-                             std::ostream& out, const std::string& by_name = {}) {
-  auto engine = std::make_unique<Engine>(platform::EngineConfig{.content_dir = content_dir},
-                                         platform::EngineServices{});
-  install(*engine);
+                             std::ostream& out,
+                             std::string_view language = platform::kFallbackLanguage,
+                             const std::string& by_name = {}) {
+  std::unique_ptr<Engine> engine;
   try {
+    engine = std::make_unique<Engine>(
+        platform::EngineConfig{.content_dir = content_dir, .language = std::string(language)},
+        platform::EngineServices{});
+    install(*engine);
     if (by_name.empty()) {
       file = platform::scene_file_path(content_dir, scene).string();
       engine->load_scene_now(scene);
@@ -158,6 +165,50 @@ std::unique_ptr<Engine> load(const std::filesystem::path& content_dir, int scene
     return nullptr;
   }
   return engine;
+}
+
+/// The languages a player can be shown: every catalogue, not the pseudo-language
+/// the tests use.
+std::vector<std::string> shipped_languages(const std::filesystem::path& content_dir) {
+  const Engine probe(platform::EngineConfig{.content_dir = content_dir},
+                     platform::EngineServices{});
+  std::vector<std::string> languages = probe.texts().languages();
+  std::erase(languages, std::string(platform::kPseudoLanguage));
+  return languages;
+}
+
+/// Each text the scene names by id must be in the language's own catalogue:
+/// the game would show it in English instead.
+int check_text_ids(const Engine& engine, const std::string& file, std::ostream& out) {
+  const platform::Texts& texts = engine.texts();
+  int faults = 0;
+  engine.for_each_object([&](GameObject& holder) {
+    const auto* text = holder.find<platform::TextMesh>();
+    if (text == nullptr || text->text_id.empty()) return;
+    if (texts.find(texts.language(), text->text_id) != nullptr) return;
+    out << file << ": object '" << holder.name() << "': text id '" << text->text_id
+        << "' is not in the catalogue of '" << texts.language() << "' ("
+        << platform::catalogue_path("content", texts.language()).string() << ")\n";
+    ++faults;
+  });
+  return faults;
+}
+
+/// The scene's texts in every language (the scene by its number, or by its
+/// file's name when `by_name` is given): each id in its catalogue, each
+/// translation inside its panel at every view size.
+int check_languages(const std::filesystem::path& content_dir, int scene, std::ostream& out,
+                    const std::string& by_name = {}) {
+  int faults = 0;
+  for (const std::string& language : shipped_languages(content_dir)) {
+    std::string file;
+    const auto engine = load(content_dir, scene, file, out, language, by_name);
+    if (!engine) return faults + 1;
+    std::string labelled = file;
+    labelled.append(" [").append(language).append("]");
+    faults += check_text_ids(*engine, labelled, out) + check_text_fit(*engine, labelled, out);
+  }
+  return faults;
 }
 
 int report(const Engine& engine, const std::vector<Requirement>& needs, std::string_view controller,
@@ -183,16 +234,19 @@ int check_level(const std::filesystem::path& content_dir, int level, std::ostrea
   }
   faults += check_controller_texts(*engine, controller, file, out);
   faults += check_setting(*engine, level, file, out);
-  return faults + check_text_fit(*engine, file, out) + check_tap_targets(*engine, file, out);
+  return faults + check_tap_targets(*engine, file, out) +
+         check_languages(content_dir, scene_of_level(level), out);
 }
 
 int check_menu(const std::filesystem::path& content_dir, const SceneNeeds& scene,
                std::ostream& out) {
   std::string file;
-  const auto engine = load(content_dir, scene.scene, file, out, scene.file);
+  const auto engine =
+      load(content_dir, scene.scene, file, out, platform::kFallbackLanguage, scene.file);
   if (!engine) return 1;
   return report(*engine, scene.needs, scene.controller, file, out) +
-         check_text_fit(*engine, file, out) + check_tap_targets(*engine, file, out);
+         check_tap_targets(*engine, file, out) +
+         check_languages(content_dir, scene.scene, out, scene.file);
 }
 
 }  // namespace

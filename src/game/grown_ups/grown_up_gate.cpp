@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <string_view>
 
+#include "game/grown_ups/shown_text.hpp"
 #include "platform/base/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_reader.hpp"
 #include "platform/input/input.hpp"
+#include "platform/locale/number_words.hpp"
+#include "platform/locale/texts.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/time/game_time.hpp"
 
@@ -21,9 +24,9 @@ constexpr std::string_view kNumberMark = "{number}";
 }  // namespace
 
 void GrownUpGate::read_fields(platform::FieldReader& fields) {
-  instruction_ = fields.text("Instruction", "Tap the number {number}");
-  number_words_ = fields.texts("NumberWords");
+  instruction_ = fields.text("Instruction", "gate.instruction");
   first_number_ = fields.integer("FirstNumber", 0);
+  last_number_ = fields.integer("LastNumber", 0);
 }
 
 const platform::OperationTable& GrownUpGate::operations() const {
@@ -38,9 +41,11 @@ GrownUpGate* GrownUpGate::of_scene(platform::Engine& engine) {
 }
 
 void GrownUpGate::ask(platform::ObjectId requester, std::string operation) {
-  if (static_cast<int>(number_words_.size()) < kAnswerCount) {
-    engine().log().error("GrownUpGate: fewer than " + std::to_string(kAnswerCount) +
-                         " NumberWords; the gate stays shut");
+  if (number_count() < kAnswerCount || first_number_ < 0 ||
+      last_number_ > platform::kHighestNumberInWords) {
+    engine().log().error("GrownUpGate: FirstNumber to LastNumber must hold " +
+                         std::to_string(kAnswerCount) + " numbers from 0 to " +
+                         std::to_string(platform::kHighestNumberInWords) + "; the gate stays shut");
     return;
   }
   requester_ = requester;
@@ -91,7 +96,7 @@ int GrownUpGate::draw_below(int count) {
 }
 
 void GrownUpGate::draw_question() {
-  const int words = static_cast<int>(number_words_.size());
+  const int words = number_count();
   // Four different numbers of the named range, in a random order.
   std::vector<int> pool(static_cast<std::size_t>(words));
   for (int k = 0; k < words; ++k) pool[static_cast<std::size_t>(k)] = first_number_ + k;
@@ -108,12 +113,10 @@ void GrownUpGate::draw_question() {
 
 void GrownUpGate::show_question() {
   platform::Engine& e = engine();
-  std::string question = instruction_;
-  const std::string& word = number_words_.at(static_cast<std::size_t>(answer() - first_number_));
-  if (const std::size_t at = question.find(kNumberMark); at != std::string::npos) {
-    question.replace(at, kNumberMark.size(), word);
-  }
-  if (auto* text = e.object(kQuestionObject).find<platform::TextMesh>()) text->text = question;
+  const platform::Texts& texts = e.texts();
+  show_text(
+      e, kQuestionObject, instruction_,
+      with_mark_filled(texts.text(instruction_), kNumberMark, texts.number_in_words(answer())));
   for (int k = 1; k <= kAnswerCount; ++k) {
     const std::string name = std::string(kAnswerPrefix) + std::to_string(k);
     if (auto* text = e.object(name + std::string(kAnswerTextSuffix)).find<platform::TextMesh>()) {

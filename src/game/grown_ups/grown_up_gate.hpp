@@ -64,10 +64,13 @@ class GrownUpGate : public platform::Behaviour {
   void show_question();
   void close();
   [[nodiscard]] int draw_below(int count);
+  [[nodiscard]] int number_count() const { return last_number_ - first_number_ + 1; }
 
+  /// The catalogue id of the question; its {number} is the answer in words.
   std::string instruction_;
-  std::vector<std::string> number_words_;
+  /// The numbers asked for, both included.
   int first_number_ = 0;
+  int last_number_ = 0;
 
   bool open_ = false;
   std::uint64_t closed_frame_ = 0;

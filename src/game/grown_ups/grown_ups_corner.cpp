@@ -2,9 +2,13 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/grown_ups/grown_up_gate.hpp"
+#include "game/grown_ups/shown_text.hpp"
+#include "game/state/language_setting.hpp"
 #include "game/state/play_settings.hpp"
 #include "game/state/sound_preference.hpp"
 #include "game/state/sound_toggle.hpp"
@@ -13,6 +17,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/field_reader.hpp"
 #include "platform/input/focus.hpp"
+#include "platform/locale/texts.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/time/game_time.hpp"
@@ -24,10 +29,9 @@ constexpr std::string_view kCornerObject = "GrownUpsCorner";
 constexpr std::string_view kSoundToggleObject = "SoundToggle";
 constexpr std::string_view kSecondsMark = "{seconds}";
 constexpr double kMsPerSecond = 1000.0;
-
-void set_text(platform::Engine& engine, std::string_view object, const std::string& text) {
-  if (auto* mesh = engine.object(object).find<platform::TextMesh>()) mesh->text = text;
-}
+constexpr std::string_view kDeviceLanguageId = "corner.language.device";
+/// The last of kLanguageNumbers is the pseudo-language, which only tests choose.
+constexpr std::size_t kShippedLanguageCount = kLanguageNumbers.size() - 1;
 
 /// "1.5" for 1500 ms, "2" for 2000.
 std::string seconds_text(int ms) {
@@ -35,12 +39,29 @@ std::string seconds_text(int ms) {
   std::snprintf(out.data(), out.size(), "%g", ms / kMsPerSecond);
   return out.data();
 }
+/// The choice after `current` on the language button: the device's language
+/// (empty), then each shipped language in turn, then the device's again.
+std::string_view next_language(std::optional<std::string_view> current) {
+  if (!current) return kLanguageNumbers.front().language;
+  for (std::size_t k = 0; k + 1 < kShippedLanguageCount; ++k) {
+    if (kLanguageNumbers.at(k).language == *current) return kLanguageNumbers.at(k + 1).language;
+  }
+  return {};
+}
+
+/// The language's name in itself, as the button shows it.
+std::string_view own_name(std::string_view language) {
+  for (const LanguageNumber& entry : kLanguageNumbers) {
+    if (entry.language == language) return entry.own_name;
+  }
+  return language;
+}
 }  // namespace
 
 void GrownUpsCorner::read_fields(platform::FieldReader& fields) {
-  on_ = fields.text("On", "On");
-  off_ = fields.text("Off", "Off");
-  seconds_ = fields.text("Seconds", "{seconds} s");
+  on_ = fields.text("On", "corner.on");
+  off_ = fields.text("Off", "corner.off");
+  seconds_ = fields.text("Seconds", "corner.seconds");
   clock_paces_ = fields.texts("ClockPaces");
 }
 
@@ -53,7 +74,8 @@ const platform::OperationTable& GrownUpsCorner::operations() const {
           .add("clickScanning", &GrownUpsCorner::clickScanning)
           .add("clickScanSlower", &GrownUpsCorner::clickScanSlower)
           .add("clickScanFaster", &GrownUpsCorner::clickScanFaster)
-          .add("clickClock", &GrownUpsCorner::clickClock);
+          .add("clickClock", &GrownUpsCorner::clickClock)
+          .add("clickLanguage", &GrownUpsCorner::clickLanguage);
   return table;
 }
 
@@ -111,17 +133,31 @@ void GrownUpsCorner::clickClock() {
   show_settings();
 }
 
+void GrownUpsCorner::clickLanguage() {
+  set_language(engine(), next_language(stored_language(engine())));
+  // The new language's words for the values filled in here.
+  show_settings();
+}
+
 void GrownUpsCorner::show_settings() {
   platform::Engine& e = engine();
-  set_text(e, "CornerSoundText", e.audio().muted() ? off_ : on_);
-  set_text(e, "CornerScanText", e.focus().scanning() ? on_ : off_);
-  std::string speed = seconds_;
-  if (const std::size_t at = speed.find(kSecondsMark); at != std::string::npos) {
-    speed.replace(at, kSecondsMark.size(), seconds_text(scan_period_ms(e.prefs())));
-  }
-  set_text(e, "CornerScanSpeed", speed);
+  const platform::Texts& texts = e.texts();
+  const auto show = [&](std::string_view object, const std::string& id) {
+    show_text(e, object, id, texts.text(id));
+  };
+  show("CornerSoundText", e.audio().muted() ? off_ : on_);
+  show("CornerScanText", e.focus().scanning() ? on_ : off_);
+  show_text(e, "CornerScanSpeed", seconds_,
+            with_mark_filled(texts.text(seconds_), kSecondsMark,
+                             seconds_text(scan_period_ms(e.prefs()))));
   const auto pace = static_cast<std::size_t>(clock_pace(e.prefs()));
-  if (pace < clock_paces_.size()) set_text(e, "CornerClockText", clock_paces_[pace]);
+  if (pace < clock_paces_.size()) show("CornerClockText", clock_paces_[pace]);
+  // A language is named in itself, the same in every language: no catalogue id.
+  if (const auto chosen = stored_language(e)) {
+    show_text(e, "CornerLanguageText", {}, std::string(own_name(*chosen)));
+  } else {
+    show("CornerLanguageText", std::string(kDeviceLanguageId));
+  }
 }
 
 bool grown_ups_hold_back_key(platform::Engine& engine) {

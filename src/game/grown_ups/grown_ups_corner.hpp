@@ -37,6 +37,8 @@ class GrownUpsCorner : public platform::Behaviour {
   void clickScanFaster();
   /// The clock's next way of running: normal, 1.5x, 2x slower, no limit, normal ...
   void clickClock();
+  /// Steps through the device's language and each language the game has.
+  void clickLanguage();
 
   [[nodiscard]] bool is_open() const { return open_; }
   /// Open, or closed during this frame: the back key of this frame was the corner's.
@@ -47,6 +49,7 @@ class GrownUpsCorner : public platform::Behaviour {
   void show_settings();
   void close();
 
+  // The catalogue ids of the values the buttons show.
   std::string on_;
   std::string off_;
   std::string seconds_;

@@ -1,6 +1,7 @@
 #include "game/state/preference_keys.hpp"
 
 #include "game/state/app_constants.hpp"
+#include "game/state/language_setting.hpp"
 #include "game/state/play_settings.hpp"
 #include "game/state/sound_preference.hpp"
 
@@ -13,6 +14,7 @@ std::vector<std::string> preference_keys() {
   keys.emplace_back(kScanningKey);
   keys.emplace_back(kScanPeriodKey);
   keys.emplace_back(kClockPaceKey);
+  keys.emplace_back(kLanguageKey);
   return keys;
 }
 

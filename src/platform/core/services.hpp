@@ -21,6 +21,7 @@ class PreferenceStore;
 class Random;
 class RunSingletons;
 class Scheduler;
+class Texts;
 class Tweens;
 struct GameTime;
 
@@ -34,6 +35,8 @@ struct Services {
   AudioBackend& audio;
   LinkOpener& links;
   AdService& ads;
+  /// The shown texts in the language the player reads.
+  const Texts& texts;
   Scheduler& scheduler;
   Tweens& tweens;
   Physics& physics;

@@ -10,6 +10,7 @@
 #include "platform/input/focus.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/pointer_router.hpp"
+#include "platform/locale/texts.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/render/camera.hpp"
@@ -45,6 +46,9 @@ Engine::Engine(const EngineConfig& config, EngineServices services)
   audio_ = given_or_own<AudioBackend, SilentAudio>(services.audio, owned_audio_);
   links_ = given_or_own<LinkOpener, LoggingLinkOpener>(services.links, owned_links_, *log_);
   ads_ = given_or_own<AdService, SimulatedAdService>(services.ads, owned_ads_, *log_, config.ads);
+  texts_ = std::make_unique<Texts>(
+      config.content_dir, Texts::Wishes{.run = config.language, .system = config.system_languages},
+      *log_);
   clip_length_ = std::move(services.clip_length);
   if (!clip_length_) clip_length_ = [](std::string_view) { return 0.0; };
 
@@ -63,6 +67,7 @@ Engine::Engine(const EngineConfig& config, EngineServices services)
                                                   .audio = *audio_,
                                                   .links = *links_,
                                                   .ads = *ads_,
+                                                  .texts = *texts_,
                                                   .scheduler = *scheduler_,
                                                   .tweens = *tweens_,
                                                   .physics = *physics_,
@@ -78,6 +83,7 @@ Engine::Engine(const EngineConfig& config, EngineServices services)
                                                   .time = *time_,
                                                   .clip_length = clip_length_});
   set_services(*services_);
+  scene_loader_.use_texts(*texts_);
   set_scene_loader(scene_loader_);
 }
 

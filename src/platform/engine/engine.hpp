@@ -17,6 +17,7 @@ namespace platform {
 struct EngineConfig;
 struct EngineServices;
 struct InputEvent;
+class Texts;
 
 /// Writes the fields of one part of the game's state for a dump.
 class StateWriter {
@@ -73,6 +74,9 @@ class Engine final : public SceneTree {
   AudioBackend& audio() { return *audio_; }
   LinkOpener& links() { return *links_; }
   AdService& ads() { return *ads_; }
+  /// The shown texts and the language they are shown in.
+  Texts& texts() { return *texts_; }
+  [[nodiscard]] const Texts& texts() const { return *texts_; }
   [[nodiscard]] double clip_length(std::string_view clip) const;
   Scheduler& scheduler() { return *scheduler_; }
   Tweens& tweens() { return *tweens_; }
@@ -138,6 +142,7 @@ class Engine final : public SceneTree {
   std::unique_ptr<Focus> focus_;
   std::unique_ptr<ParticleSimulation> particles_;
   std::unique_ptr<Services> services_;
+  std::unique_ptr<Texts> texts_;
   SceneFileLoader scene_loader_;
 
   std::vector<std::pair<std::string, std::function<void(StateWriter&)>>> state_reports_;

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ads/simulated_ad_settings.hpp"
 
@@ -36,6 +38,12 @@ struct EngineConfig {
   /// How the engine's own simulated ad network behaves, when the front end
   /// hands it no ad service.
   SimulatedAdSettings ads{};
+  /// The language the run asks for (--lang, ?lang); empty: the player's
+  /// setting, else the system's.
+  std::string language{};
+  /// The system's languages, first first (the desktop's locale, the
+  /// browser's navigator.languages).
+  std::vector<std::string> system_languages{};
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/core/scene_tree.hpp"
 #include "platform/engine/detail/field_reader_impl.hpp"
 #include "platform/engine/detail/prefabs.hpp"
+#include "platform/locale/texts.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite.hpp"
@@ -54,7 +55,8 @@ struct PendingBehaviour {
 
 class SceneBuilder {
  public:
-  SceneBuilder(SceneTree& tree, std::string file) : tree_(tree), file_(std::move(file)) {}
+  SceneBuilder(SceneTree& tree, std::string file, const Texts* texts)
+      : tree_(tree), file_(std::move(file)), texts_(texts) {}
 
   void build(const json& scene) {
     const Where at{file_, ""};
@@ -136,9 +138,16 @@ class SceneBuilder {
   }
 
   void add_text(GameObject& o, const json& j, const Where& at) {
-    check_keys(j, {"text", "size", "color", "order", "align", "bold"}, at, "text");
+    check_keys(j, {"text", "id", "size", "color", "order", "align", "bold"}, at, "text");
     auto t = std::make_unique<TextMesh>();
+    if (j.contains("text") && j.contains("id")) {
+      at.fail("text.id", "a text has its words either by id or as they are, not both");
+    }
     if (j.contains("text")) t->text = read_text(j["text"], at, "text.text");
+    if (j.contains("id")) {
+      t->text_id = read_text(j["id"], at, "text.id");
+      t->text = texts_ != nullptr ? texts_->text(t->text_id) : t->text_id;
+    }
     if (j.contains("size")) t->size = read_number(j["size"], at, "text.size");
     if (j.contains("color")) t->color = read_color(j["color"], at, "text.color");
     if (j.contains("order")) t->sorting_order = read_integer(j["order"], at, "text.order");
@@ -314,6 +323,7 @@ class SceneBuilder {
 
   SceneTree& tree_;
   std::string file_;
+  const Texts* texts_;
   std::vector<PendingReference> references_;
   std::vector<PendingBehaviour> behaviours_;
 };
@@ -346,12 +356,12 @@ std::filesystem::path scene_file_path(const std::filesystem::path& content_dir, 
 
 void SceneFileLoader::load(SceneTree& tree, int number) {
   const std::string file = scene_file_path(tree.content_dir(), number).string();
-  SceneBuilder(tree, file).build(content::read_json_file(file));
+  SceneBuilder(tree, file, texts_).build(content::read_json_file(file));
 }
 
 void SceneFileLoader::load_named(SceneTree& tree, const std::string& file_name) {
   const std::string file = (tree.content_dir() / "scenes" / file_name).string();
-  SceneBuilder(tree, file).build(content::read_json_file(file));
+  SceneBuilder(tree, file, texts_).build(content::read_json_file(file));
 }
 
 }  // namespace platform

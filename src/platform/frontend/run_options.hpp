@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ads/ad_network_options.hpp"
 
@@ -37,6 +38,12 @@ struct RunOptions {
   /// Window: its class on X11 and app id on Wayland, which tie it to its
   /// desktop entry; empty: SDL's default, the program's file name.
   std::string window_class;
+  /// The language to show (--lang, ?lang); empty: the player's setting, else
+  /// the system's.
+  std::string language{};
+  /// The system's languages, first first (the locale variables, the
+  /// browser's navigator.languages).
+  std::vector<std::string> system_languages{};
 };
 
 }  // namespace platform

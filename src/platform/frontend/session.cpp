@@ -67,7 +67,9 @@ Session::Session(const RunOptions& options, const GameHooks& hooks, const Sessio
                       .seed = options.seed,
                       .screen_width = options.width,
                       .screen_height = options.height,
-                      .ads = simulated_ad_settings(options.ads, options.seed)};
+                      .ads = simulated_ad_settings(options.ads, options.seed),
+                      .language = options.language,
+                      .system_languages = options.system_languages};
   EngineServices services{.log = log_.get(),
                           .prefs = prefs_.get(),
                           .audio = sounds_.get(),

@@ -30,6 +30,9 @@ class TextMesh final : public Component {
   [[nodiscard]] std::string_view type_name() const override { return "text"; }
 
   std::string text;
+  /// The catalogue id the words came from; empty for words the scene gives
+  /// as they are (digits, "+10").
+  std::string text_id;
   float size = 0.5f;
   Color color = Color::black();
   int sorting_order = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/levels/level_play.hpp"
+#include "game/state/language_setting.hpp"
 #include "game/state/play_settings.hpp"
 #include "game/state/sound_toggle.hpp"
 #include "platform/audio/audio_backend.hpp"
@@ -55,6 +56,33 @@ class GrownUpsCorner : public testing::Test {
 
   platform::MemoryPreferenceStore prefs_;
 };
+
+TEST_F(GrownUpsCorner, TheLanguageButtonStepsThroughEachLanguageByItsOwnNameAndBackToTheDevices) {
+  auto game = start_game();
+  open_corner(*game);
+  EXPECT_EQ(text_of(*game, "CornerLanguageText"), "Device's language");
+  struct Step {
+    const char* language;
+    const char* shown;  ///< on the language button
+    const char* on;     ///< on the sound button, in that language
+  };
+  const Step steps[] = {{"en", "English", "On"},
+                        {"es", "Español", "Sí"},
+                        {"fr", "Français", "Oui"},
+                        {"de", "Deutsch", "An"},
+                        {"pt-BR", "Português (Brasil)", "Sim"},
+                        {"ru", "Русский", "Вкл."}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.language);
+    game->tap("CornerLanguage");
+    EXPECT_EQ(game::stored_language(game->engine()), step.language);
+    EXPECT_EQ(text_of(*game, "CornerLanguageText"), step.shown);
+    EXPECT_EQ(text_of(*game, "CornerSoundText"), step.on);
+  }
+  game->tap("CornerLanguage");
+  EXPECT_FALSE(game::stored_language(game->engine()).has_value());
+  EXPECT_EQ(text_of(*game, "CornerLanguageText"), "Device's language");
+}
 
 TEST_F(GrownUpsCorner, OpensOnlyThroughTheGateAndGoesBackByItsButtonOrTheBackKey) {
   auto game = start_game();

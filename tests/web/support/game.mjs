@@ -1,6 +1,5 @@
 // Driving the game in a page as a player does: by touch, reading the state
 // through window.poolCleanup.
-import { readFileSync } from "node:fs";
 import { setTimeout as sleep } from "node:timers/promises";
 
 /// The page's size in the tests: the game's 16:9 at one pixel per pixel, so a
@@ -129,20 +128,24 @@ export function shown(page, selector) {
   return page.$eval(selector, (e) => !e.hidden && e.getBoundingClientRect().width > 0);
 }
 
-/// The grown-ups' gate as a grown-up answers it: reads its question and taps
-/// the number it names (the words are the gate's own, from its prefab).
+const ONES = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
+  "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"];
+const TENS = ["", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"];
+/// A number below 100 in English words, as the gate says it on an English page.
+function englishWords(n) {
+  if (n < ONES.length) return ONES[n];
+  const tens = TENS[Math.floor(n / 10)];
+  return n % 10 === 0 ? tens : `${tens}-${ONES[n % 10]}`;
+}
+
+/// The grown-ups' gate as a grown-up answers it: reads its question (in
+/// English) and taps the button of the number it names.
 export async function answerGate(page) {
-  const prefab = JSON.parse(
-    readFileSync(new URL("../../../content/prefabs/grown_up_gate.json", import.meta.url), "utf8"),
-  );
-  const { Instruction, NumberWords, FirstNumber } = prefab.behaviours[0].fields;
   const state = await dump(page);
   const question = object(state, "GateQuestion").text;
-  const k = NumberWords.findIndex((word) => Instruction.replace("{number}", word) === question);
-  if (k < 0) throw new Error(`the gate asks for no number it knows: ${question}`);
-  const number = String(FirstNumber + k);
   for (let b = 1; b <= 4; b += 1) {
-    if (object(state, `GateAnswer${b}Text`).text === number) return tap(page, `GateAnswer${b}`);
+    const number = Number(object(state, `GateAnswer${b}Text`).text);
+    if (question.endsWith(` ${englishWords(number)}`)) return tap(page, `GateAnswer${b}`);
   }
-  throw new Error(`no button shows ${number}`);
+  throw new Error(`the gate asks for no number a button shows: ${question}`);
 }

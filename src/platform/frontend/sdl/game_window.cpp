@@ -12,6 +12,7 @@
 #include "platform/frontend/sdl/free_memory.hpp"
 #include "platform/frontend/sdl/sdl_event_translator.hpp"
 #include "platform/frontend/startup_report.hpp"
+#include "platform/locale/texts.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/letterbox.hpp"
 #include "platform/render/sdl/picture_cache.hpp"
@@ -25,7 +26,8 @@
 namespace platform {
 namespace {
 
-constexpr const char* kWindowTitle = "Pool Cleanup";
+/// The catalogue id of the window's title: the game's name in the player's language.
+constexpr std::string_view kWindowTitleText = "app.name";
 /// The window's icon, in the content folder.
 constexpr const char* kIconFile = "icon.svg";
 /// Its size in pixels: desktops show window icons at 16 to 64.
@@ -225,8 +227,9 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string_view front_end, const R
     prefetch = std::make_unique<PicturePrefetch>(parts->session->engine(), *tasks, cache);
     startup.mark("first frame's pictures handed to workers");
   }
-  parts->window.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height,
+  const std::string title = parts->session->engine().texts().text(kWindowTitleText);
+  parts->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!parts->window) return failed("cannot open the game window");
   set_window_icon(parts->window.get(), options.content_dir, parts->session->log());

@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 // JavaScript bodies, not C++: kept from the C++ formatter and linter.
@@ -9,6 +10,16 @@
 // NOLINTBEGIN
 EM_JS(char*, pool_page_query_string, (), {
   const text = location.search || "";
+  const size = lengthBytesUTF8(text) + 1;
+  const copy = _malloc(size);
+  stringToUTF8(text, copy, size);
+  return copy;
+});
+
+EM_JS(char*, pool_page_languages, (), {
+  const list = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                 : [navigator.language || ""];
+  const text = list.join(",");
   const size = lengthBytesUTF8(text) + 1;
   const copy = _malloc(size);
   stringToUTF8(text, copy, size);
@@ -62,6 +73,20 @@ std::string query_string() {
   std::string copy(text);
   std::free(text);
   return copy;
+}
+
+std::vector<std::string> languages() {
+  char* text = pool_page_languages();
+  const std::string_view all(text);
+  std::vector<std::string> list;
+  std::size_t start = 0;
+  while (start <= all.size()) {
+    const std::size_t end = std::min(all.find(',', start), all.size());
+    if (end > start) list.emplace_back(all.substr(start, end - start));
+    start = end + 1;
+  }
+  std::free(text);
+  return list;
 }
 
 Vec2 window_size() {

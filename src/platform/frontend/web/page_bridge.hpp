@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/math/vec.hpp"
 #include "platform/render/camera.hpp"
@@ -13,6 +14,8 @@ namespace platform::page {
 
 /// The query string of the page's address, "?scene=3&autoplay" or "".
 [[nodiscard]] std::string query_string();
+/// The browser's languages, first first (navigator.languages, "fr-FR").
+[[nodiscard]] std::vector<std::string> languages();
 /// The size of the page's window in CSS pixels.
 [[nodiscard]] Vec2 window_size();
 /// The edges of the screen a notch, rounded corners or a home bar cover, in

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ads/ad_card_layout.hpp"
+#include "platform/locale/texts.hpp"
 #include "platform/render/draw_list.hpp"
 #include "platform/render/sdl/rounded_fill.hpp"
 #include "platform/render/sdl/text_cache.hpp"
@@ -43,6 +44,8 @@ constexpr float kBarHeight = 0.06f;
 constexpr float kBarWidthShare = 0.7f;  ///< of the card's width
 /// The badge is this much wider and taller than its word.
 constexpr float kBadgePadX = 1.8f;
+/// Room left and right of a longer word ("Werbung") inside the badge, in word heights.
+constexpr float kBadgeWordMargin = 0.5f;
 constexpr float kBadgePadY = 1.2f;
 constexpr float kLinkText = 0.45f;  ///< of the link's height
 
@@ -85,15 +88,35 @@ int text(SDL_Renderer* renderer, TextCache& texts, const std::string& s, float x
   return line.width;
 }
 
+/// The width of the badge around `word`, `pixels` tall: the short "Ad"
+/// badge, or wider where the word is longer.
+float badge_width(TextCache& texts, const std::string& word, float pixels) {
+  const int size = std::max(1, static_cast<int>(std::lround(pixels)));
+  const TextCache::Line line = texts.get(word, size, kInk, true, TextCache::Align::Center);
+  return std::max(pixels * kBadgePadX,
+                  static_cast<float>(line.width) + 2 * pixels * kBadgeWordMargin);
+}
+
 /// The yellow "Ad" badge centred at (x, y), its word `pixels` tall.
-void ad_badge(SDL_Renderer* renderer, TextCache& texts, float x, float y, float pixels) {
-  pill(renderer, x, y, pixels * kBadgePadX, pixels * kBadgePadY, kBadge);
-  text(renderer, texts, "Ad", x, y, pixels);
+void ad_badge(SDL_Renderer* renderer, TextCache& texts, const std::string& word, float x, float y,
+              float pixels) {
+  pill(renderer, x, y, badge_width(texts, word, pixels), pixels * kBadgePadY, kBadge);
+  text(renderer, texts, word, x, y, pixels);
 }
 
 }  // namespace
 
-void draw_ad_cover(SDL_Renderer* renderer, TextCache& texts, const AdCover& cover) {
+AdWords ad_words(const Texts& texts) {
+  return {.badge = texts.text("ad.badge"),
+          .pause = texts.text("ad.pause"),
+          .reward = texts.text("ad.reward"),
+          .back_in = texts.text("ad.back_in"),
+          .banner = texts.text("ad.banner"),
+          .link = texts.text("ad.learn_more")};
+}
+
+void draw_ad_cover(SDL_Renderer* renderer, TextCache& texts, const AdWords& words,
+                   const AdCover& cover) {
   SDL_Rect view{};
   SDL_RenderGetViewport(renderer, &view);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -115,12 +138,11 @@ void draw_ad_cover(SDL_Renderer* renderer, TextCache& texts, const AdCover& cove
   fill(renderer, kCardSky, {card.x, card.y, card.w, static_cast<int>(h * kSkyShare)});
 
   const float centre = left + w / 2;
-  ad_badge(renderer, texts, centre, top + h * kBadgeRow, h * kBadgeText);
-  const std::string message =
-      cover.kind == "rewarded" ? "Watch to the end for a reward" : "A little break";
+  ad_badge(renderer, texts, words.badge, centre, top + h * kBadgeRow, h * kBadgeText);
+  const std::string& message = cover.kind == "rewarded" ? words.reward : words.pause;
   text(renderer, texts, message, centre, top + h * kMessageRow, h * kMessageText);
   const int seconds = static_cast<int>(std::ceil(std::max(0.0, cover.seconds_left)));
-  text(renderer, texts, "Back to the pool in", centre, top + h * kCountLabelRow, h * kMessageText);
+  text(renderer, texts, words.back_in, centre, top + h * kCountLabelRow, h * kMessageText);
   text(renderer, texts, std::to_string(seconds), centre, top + h * kCountRow, h * kCountText);
   const double total = std::max(cover.seconds_total, cover.seconds_left);
   const auto left_share = total > 0 ? static_cast<float>(cover.seconds_left / total) : 0.0f;
@@ -131,11 +153,12 @@ void draw_ad_cover(SDL_Renderer* renderer, TextCache& texts, const AdCover& cove
   const float link_h = view_h * kAdCardLink.height;
   pill(renderer, view_w * (kAdCardLink.left + kAdCardLink.width / 2),
        view_h * kAdCardLink.top + link_h / 2, view_w * kAdCardLink.width, link_h, kLink);
-  text(renderer, texts, "Learn more", view_w * (kAdCardLink.left + kAdCardLink.width / 2),
+  text(renderer, texts, words.link, view_w * (kAdCardLink.left + kAdCardLink.width / 2),
        view_h * kAdCardLink.top + link_h / 2, link_h * kLinkText);
 }
 
-void draw_ad_banner(SDL_Renderer* renderer, TextCache& texts, const AdBannerShown& banner) {
+void draw_ad_banner(SDL_Renderer* renderer, TextCache& texts, const AdWords& words,
+                    const AdBannerShown& banner) {
   SDL_Rect view{};
   SDL_RenderGetViewport(renderer, &view);
   const auto height = static_cast<float>(view.h) * kBannerHeightShare;
@@ -145,9 +168,11 @@ void draw_ad_banner(SDL_Renderer* renderer, TextCache& texts, const AdBannerShow
   const int edge_y = banner.position == AdPosition::Top ? y + h - kBannerEdgePixels : y;
   fill(renderer, kBannerEdge, {0, edge_y, view.w, kBannerEdgePixels});
   const float middle = static_cast<float>(y) + height / 2;
-  ad_badge(renderer, texts, height * kBannerBadgeInset * kBadgePadX, middle,
-           height * kBannerTextShare);
-  text(renderer, texts, "Sample advert", static_cast<float>(view.w) / 2, middle,
+  const float badge_pixels = height * kBannerTextShare;
+  const float badge_left = height * kBannerBadgeInset * kBadgePadX - badge_pixels * kBadgePadX / 2;
+  ad_badge(renderer, texts, words.badge,
+           badge_left + badge_width(texts, words.badge, badge_pixels) / 2, middle, badge_pixels);
+  text(renderer, texts, words.banner, static_cast<float>(view.w) / 2, middle,
        height * kBannerTextShare);
 }
 

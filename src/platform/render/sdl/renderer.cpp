@@ -168,10 +168,10 @@ void Renderer::draw() {
     ++drawn_;
   }
   if (const std::optional<AdBannerShown> banner = tree_.services().ads.banner_shown()) {
-    draw_ad_banner(renderer_, *texts_, *banner);
+    draw_ad_banner(renderer_, *texts_, ad_words(tree_.services().texts), *banner);
   }
   if (const std::optional<AdCover> cover = tree_.services().ads.cover()) {
-    draw_ad_cover(renderer_, *texts_, *cover);
+    draw_ad_cover(renderer_, *texts_, ad_words(tree_.services().texts), *cover);
   }
   texts_->end_frame();
   images_->end_frame();

@@ -1,0 +1,41 @@
+// The page and the game in the browser's language: navigator.languages asks
+// for French, and both the game's texts and the page's own words are French.
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+
+import { dump, object, openGame } from "./support/game.mjs";
+import { withGamePage } from "./support/suite.mjs";
+
+describe("the page's language", () => {
+  it("follows navigator.languages, falling back by language (fr-CA reads French)", () =>
+    withGamePage(async (game, site) => {
+      const { page } = game;
+      await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(navigator, "languages", { get: () => ["fr-CA", "en-US"] });
+      });
+      await openGame(page, site.url);
+      const state = await dump(page);
+      assert.equal(object(state, "TitleText").text, "Piscine propre");
+      assert.equal(await page.evaluate(() => document.documentElement.lang), "fr");
+      assert.equal(
+        await page.evaluate(() => document.getElementById("retry").getAttribute("aria-label")),
+        "Réessayer",
+      );
+      assert.equal(
+        await page.evaluate(() => document.getElementById("turn").getAttribute("aria-label")),
+        "Tourne l'appareil sur le côté",
+      );
+      assert.deepEqual(game.errors, []);
+    }));
+
+  it("takes ?lang over the browser's languages", () =>
+    withGamePage(async (game, site) => {
+      const { page } = game;
+      await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(navigator, "languages", { get: () => ["fr-FR"] });
+      });
+      await openGame(page, site.url + "?lang=de");
+      assert.equal(object(await dump(page), "TitleText").text, "Poolputz");
+      assert.equal(await page.evaluate(() => document.documentElement.lang), "de");
+    }));
+});
