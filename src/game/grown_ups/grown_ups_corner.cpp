@@ -27,6 +27,10 @@ namespace game {
 namespace {
 constexpr std::string_view kCornerObject = "GrownUpsCorner";
 constexpr std::string_view kSoundToggleObject = "SoundToggle";
+/// The menu's ad manager: its banner takes the top of the screen, where the
+/// corner has its heading and its way back, so it is hidden while the corner
+/// is open (a parent's settings are no place for an ad anyway).
+constexpr std::string_view kAdManagerObject = "AdManager";
 constexpr std::string_view kSecondsMark = "{seconds}";
 constexpr double kMsPerSecond = 1000.0;
 constexpr std::string_view kDeviceLanguageId = "corner.language.device";
@@ -82,6 +86,7 @@ const platform::OperationTable& GrownUpsCorner::operations() const {
 void GrownUpsCorner::Open() {
   open_ = true;
   object().set_active(true);
+  engine().object(kAdManagerObject).send("HideBanner");
   show_settings();
 }
 
@@ -103,6 +108,7 @@ void GrownUpsCorner::close() {
   open_ = false;
   closed_frame_ = engine().time().frame;
   object().set_active(false);
+  engine().object(kAdManagerObject).send("showBanner");
 }
 
 void GrownUpsCorner::clickSound() {

@@ -12,6 +12,7 @@
 #include "game/state/language_setting.hpp"
 #include "game/state/play_settings.hpp"
 #include "game/state/sound_toggle.hpp"
+#include "platform/ads/ad_service.hpp"
 #include "platform/audio/audio_backend.hpp"
 #include "platform/core/object.hpp"
 #include "platform/input/focus.hpp"
@@ -107,6 +108,17 @@ TEST_F(GrownUpsCorner, OpensOnlyThroughTheGateAndGoesBackByItsButtonOrTheBackKey
   game->run_for(1.6);
   EXPECT_FALSE(game->object("GrownUpsCorner").active_in_hierarchy());
   EXPECT_FLOAT_EQ(game->object("pop").position().x, parked_x) << "the exit dialog came up";
+}
+
+TEST_F(GrownUpsCorner, HidesTheMenusBannerWhileOpenSoItsHeadingAndWayBackShow) {
+  auto game = start_game();
+  ASSERT_TRUE(game->engine().ads().banner_shown().has_value()) << "the menu shows its banner";
+  open_corner(*game);
+  game->step();
+  EXPECT_FALSE(game->engine().ads().banner_shown().has_value());
+  game->tap("CornerBack");
+  game->step();
+  EXPECT_TRUE(game->engine().ads().banner_shown().has_value()) << "back on the menu";
 }
 
 TEST_F(GrownUpsCorner, SoundIsTheSoundButtonsSettingAndSurvivesARestart) {
