@@ -11,6 +11,15 @@ namespace {
 using Names = std::array<std::string_view, 20>;
 using Tens = std::array<std::string_view, 10>;
 
+/// 0 to 99 where a number past nineteen is its tens, a joiner and its ones
+/// ("twenty-one", "trinta e um"): the languages that say them so share this.
+std::string tens_then_ones(const Names& ones, const Tens& tens, std::string_view joiner, int n) {
+  if (n < 20) return std::string(ones[n]);
+  std::string s(tens[n / 10]);
+  if (n % 10 != 0) s += std::string(joiner) + std::string(ones[n % 10]);
+  return s;
+}
+
 std::string english(int n) {
   static constexpr Names kOnes{"zero",    "one",     "two",       "three",    "four",
                                "five",    "six",     "seven",     "eight",    "nine",
@@ -18,10 +27,7 @@ std::string english(int n) {
                                "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
   static constexpr Tens kTens{"",      "",      "twenty",  "thirty", "forty",
                               "fifty", "sixty", "seventy", "eighty", "ninety"};
-  if (n < 20) return std::string(kOnes[n]);
-  std::string s(kTens[n / 10]);
-  if (n % 10 != 0) s += "-" + std::string(kOnes[n % 10]);
-  return s;
+  return tens_then_ones(kOnes, kTens, "-", n);
 }
 
 std::string spanish(int n) {
@@ -35,11 +41,8 @@ std::string spanish(int n) {
                                   "veintiocho",   "veintinueve"};
   static constexpr Tens kTens{"",          "",        "",        "treinta", "cuarenta",
                               "cincuenta", "sesenta", "setenta", "ochenta", "noventa"};
-  if (n < 20) return std::string(kOnes[n]);
-  if (n < 30) return std::string(kTwenties[n - 20]);
-  std::string s(kTens[n / 10]);
-  if (n % 10 != 0) s += " y " + std::string(kOnes[n % 10]);
-  return s;
+  if (n >= 20 && n < 30) return std::string(kTwenties[n - 20]);
+  return tens_then_ones(kOnes, kTens, " y ", n);
 }
 
 std::string french(int n) {
@@ -82,10 +85,7 @@ std::string portuguese(int n) {
                                "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
   static constexpr Tens kTens{"",          "",         "vinte",   "trinta",  "quarenta",
                               "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
-  if (n < 20) return std::string(kOnes[n]);
-  std::string s(kTens[n / 10]);
-  if (n % 10 != 0) s += " e " + std::string(kOnes[n % 10]);
-  return s;
+  return tens_then_ones(kOnes, kTens, " e ", n);
 }
 
 std::string russian(int n) {
@@ -96,10 +96,7 @@ std::string russian(int n) {
                                "шестнадцать", "семнадцать", "восемнадцать", "девятнадцать"};
   static constexpr Tens kTens{"",          "",           "двадцать",  "тридцать",    "сорок",
                               "пятьдесят", "шестьдесят", "семьдесят", "восемьдесят", "девяносто"};
-  if (n < 20) return std::string(kOnes[n]);
-  std::string s(kTens[n / 10]);
-  if (n % 10 != 0) s += " " + std::string(kOnes[n % 10]);
-  return s;
+  return tens_then_ones(kOnes, kTens, " ", n);
 }
 
 struct Speaker {
