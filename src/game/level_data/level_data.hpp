@@ -212,6 +212,25 @@ struct Monitor {
   int completion_score = 0;
 };
 
+/// A level's visit of a cleaning tool with a stage of its own (tool_list.hpp):
+/// the stage before it opens it by the tool's opening operation in its `next`.
+struct AddedStage {
+  /// A name of kCleaningTools.
+  std::string_view tool{};
+  /// Spots of its dirt, "<dirt>1" up to this number, laid out on the patio by
+  /// the scene generator.
+  int dirt_count = 0;
+  /// Where the tool comes in to when its button is tapped.
+  Point entry{};
+  /// Where it goes once the dirt is gone, then on out of the view.
+  Move exit{};
+  /// Where its stage button goes then (it comes in a little further inside).
+  Move button_exit{};
+  int award = kAward;
+  Cheer cheer{};
+  NextStage next{};
+};
+
 /// A button that comes in when the level is complete.
 struct EndButton {
   std::string_view name{};
@@ -283,6 +302,8 @@ struct LevelData {
   RefillStage refill{};
   bool logs_release_count = false;
   Monitor monitor{};
+  /// Stages of tools beyond the seven, each opened by the one before it.
+  std::vector<AddedStage> added_stages{};
   Placements placements{};
   LevelEnd end{};
   SceneLayout layout{};

@@ -7,15 +7,15 @@ namespace game {
 const std::array<TrashLevel, kLevelCount>& trash_levels() {
   static const auto rows = rows_per_level<TrashLevel>([](const LevelData& data) {
     const TrashRules& own = data.trash;
-    return TrashLevel{data.scene.trash_prefix,
-                      data.scene.trash_count,
-                      own.tag,
-                      {own.arrow.x, own.arrow.y},
-                      own.drop,
-                      {own.enters_at.x, own.enters_at.y},
-                      own.landed_order,
-                      data.scene.controller,
-                      data.controller.land};
+    return TrashLevel{.prefix = data.scene.trash_prefix,
+                      .count = data.scene.trash_count,
+                      .tag = own.tag,
+                      .arrow = own.arrow,
+                      .bin = own.drop,
+                      .landing = own.enters_at,
+                      .landed_sorting_order = own.landed_order,
+                      .controller = data.scene.controller,
+                      .land = data.controller.land};
   });
   return rows;
 }

@@ -13,25 +13,20 @@ class GameObject;
 
 namespace game {
 
-struct Point2 {
-  float x;
-  float y;
-};
-
 /// One level's trash: how its pieces are named and tagged, where the bin
 /// accepts them, and the controller operation that drops them in. The names,
 /// the count and the controller come from the level's file.
 struct TrashLevel {
-  std::string_view prefix;  ///< piece k is named prefix + k, k = 1 .. count
-  int count;
-  std::string_view tag;
-  Point2 arrow;    ///< guidance arrow point over the bin
-  OpenRect bin;    ///< acceptance rectangle
-  Point2 landing;  ///< landing point, local to "Basket"
-  int landed_sorting_order;
-  std::string_view controller;  ///< the level controller's object
+  std::string_view prefix{};  ///< piece k is named prefix + k, k = 1 .. count
+  int count = 0;
+  std::string_view tag{};
+  Point arrow{};    ///< guidance arrow point over the bin
+  OpenRect bin{};   ///< acceptance rectangle
+  Point landing{};  ///< landing point, local to "Basket"
+  int landed_sorting_order = 0;
+  std::string_view controller{};  ///< the level controller's object
   /// Calls the controller's landing operation (T1Move ... T10Move).
-  void (*land)(platform::GameObject& controller, platform::GameObject& piece);
+  void (*land)(platform::GameObject& controller, platform::GameObject& piece) = nullptr;
 };
 
 /// Every level's row, level 1 first.
