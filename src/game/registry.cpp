@@ -39,6 +39,7 @@
 #include "game/levels/level_classes.hpp"
 // Tool headers.
 #include "game/state/sound_toggle.hpp"
+#include "game/tools/cleaning_tool_drag.hpp"
 #include "game/tools/drag.hpp"
 #include "game/tools/level1_drag.hpp"
 #include "game/tools/mop_collider.hpp"
@@ -129,6 +130,8 @@ void register_behaviours(platform::BehaviourRegistry& registry) {
   registry.add<VaccumeDrag4>("VaccumeDrag4");
   registry.add<VaccumeDrag5>("VaccumeDrag5");
   registry.add<VaccumeCollider>("VaccumeCollider");
+  // The cleaning tools that bring a stage of their own, from their rows.
+  register_cleaning_tools(registry);
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
-#include <array>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "game/autoplay/pace.hpp"
 #include "game/autoplay/plans.hpp"
 #include "game/autoplay/scene_view.hpp"
+#include "game/level_data/tool_list.hpp"
 #include "game/tools/scrub.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
@@ -14,11 +17,11 @@ namespace {
 
 /// A cleaning tool whose head fades dirt one step per entry.
 struct ScrubTool {
-  const char* tool;
-  const char* behaviour_prefix;
-  const char* head;
+  std::string tool;
+  std::string behaviour_prefix;
+  std::string head;
   /// Whether an object is dirt this tool cleans.
-  bool (*is_dirt)(const platform::GameObject&);
+  std::function<bool(const platform::GameObject&)> is_dirt;
 };
 
 bool is_water_spot(const platform::GameObject& o) {
@@ -28,10 +31,17 @@ bool is_mud(const platform::GameObject& o) {
   return o.name() == "MudL";
 }
 
-constexpr std::array<ScrubTool, 2> kTools{{
-    {"Mop", "MopDrag", "MopCollider", is_water_spot},
-    {"Vaccume", "VaccumeDrag", "VaccumeCollider", is_mud},
-}};
+/// The mop, the vacuum and the cleaning tools with stages of their own.
+std::vector<ScrubTool> scrub_tools() {
+  std::vector<ScrubTool> tools{{"Mop", "MopDrag", "MopCollider", is_water_spot},
+                               {"Vaccume", "VaccumeDrag", "VaccumeCollider", is_mud}};
+  for (const CleaningTool& tool : kCleaningTools) {
+    tools.push_back(
+        {std::string(tool.name), drag_of(tool), head_of(tool),
+         [dirt = tool.dirt](const platform::GameObject& o) { return o.tag() == dirt; }});
+  }
+  return tools;
+}
 
 // Dirt still to clean: visible and taking contact.
 platform::GameObject* next_dirt(SceneObjects objects, const ScrubTool& tool) {
@@ -68,7 +78,8 @@ Gesture scrub(platform::GameObject& tool, platform::GameObject& head, platform::
 }  // namespace
 
 std::optional<Gesture> plan_scrub(platform::Engine& engine, SceneObjects objects) {
-  for (const ScrubTool& t : kTools) {
+  static const std::vector<ScrubTool> tools = scrub_tools();
+  for (const ScrubTool& t : tools) {
     platform::GameObject* tool = engine.find(t.tool);
     if (tool == nullptr || !carries_behaviour(*tool, t.behaviour_prefix)) continue;
     platform::GameObject* head = engine.find(t.head);

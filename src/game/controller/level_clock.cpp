@@ -6,6 +6,8 @@
 
 #include "game/controller/level_controller.hpp"
 #include "game/controller/level_names.hpp"
+#include "game/level_data/level_data.hpp"
+#include "game/level_data/tool_list.hpp"
 #include "game/state/play_settings.hpp"
 #include "game/state/scene_access.hpp"
 #include "platform/core/object.hpp"
@@ -94,6 +96,11 @@ void LevelController::BackToScene() {
 void LevelController::show_stage_hint() {
   for (const StagePicture& picture : kStagePictures) {
     engine().object(picture.hint).set_active(picture.stage == stage_);
+  }
+  for (const AddedStage& visit : data_->added_stages) {
+    if (const CleaningTool* tool = cleaning_tool(visit.tool)) {
+      engine().object(hint_of(*tool)).set_active(&visit == added_);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "game/controller/level_names.hpp"
 #include "game/effects/leave_view.hpp"
 #include "game/level_data/level_table.hpp"
+#include "game/level_data/tool_list.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_access.hpp"
 #include "game/state/scoring.hpp"
@@ -39,38 +40,49 @@ void LevelController::read_fields(platform::FieldReader& fields) {
 
 const platform::OperationTable& LevelController::operations() const {
   using L = LevelController;
-  static const platform::OperationTable table = platform::OperationTable(Behaviour::operations())
-                                                    .add("AddDragTrash", &L::AddDragTrash)
-                                                    .add("MopTrue", &L::MopTrue)
-                                                    .add("clickMop", &L::clickMop)
-                                                    .add("AddDragMop", &L::AddDragMop)
-                                                    .add("NetTrue", &L::NetTrue)
-                                                    .add("clickNet", &L::clickNet)
-                                                    .add("AddDragNet", &L::AddDragNet)
-                                                    .add("PumpCome", &L::PumpCome)
-                                                    .add("PumpTrue", &L::PumpTrue)
-                                                    .add("clickPump", &L::clickPump)
-                                                    .add("PumpFalse", &L::PumpFalse)
-                                                    .add("VaccumeTrue", &L::VaccumeTrue)
-                                                    .add("clickVaccume", &L::clickVaccume)
-                                                    .add("AddDragVaccume", &L::AddDragVaccume)
-                                                    .add("ReplacObject", &L::ReplacObject)
-                                                    .add("PipeCome", &L::PipeCome)
-                                                    .add("PipeTrue", &L::PipeTrue)
-                                                    .add("clickPipe", &L::clickPipe)
-                                                    .add("StopWater", &L::StopWater)
-                                                    .add("PipeOut", &L::PipeOut)
-                                                    .add("SecondsStart", &L::SecondsStart)
-                                                    .add("clickHint", &L::clickHint)
-                                                    .add("BackToScene", &L::BackToScene)
-                                                    .add("ReloadScene", &L::ReloadScene)
-                                                    .add("clickF", &L::clickF)
-                                                    .add("RePlayScene", &L::RePlayScene)
-                                                    .add("NextCome", &L::NextCome)
-                                                    .add("clickNext", &L::clickNext)
-                                                    .add("clickHome", &L::clickHome)
-                                                    .add("clickReply", &L::clickReply)
-                                                    .add("clickRate", &L::clickRate);
+  static const platform::OperationTable table = [this] {
+    platform::OperationTable made = platform::OperationTable(Behaviour::operations())
+                                        .add("AddDragTrash", &L::AddDragTrash)
+                                        .add("MopTrue", &L::MopTrue)
+                                        .add("clickMop", &L::clickMop)
+                                        .add("AddDragMop", &L::AddDragMop)
+                                        .add("NetTrue", &L::NetTrue)
+                                        .add("clickNet", &L::clickNet)
+                                        .add("AddDragNet", &L::AddDragNet)
+                                        .add("PumpCome", &L::PumpCome)
+                                        .add("PumpTrue", &L::PumpTrue)
+                                        .add("clickPump", &L::clickPump)
+                                        .add("PumpFalse", &L::PumpFalse)
+                                        .add("VaccumeTrue", &L::VaccumeTrue)
+                                        .add("clickVaccume", &L::clickVaccume)
+                                        .add("AddDragVaccume", &L::AddDragVaccume)
+                                        .add("ReplacObject", &L::ReplacObject)
+                                        .add("PipeCome", &L::PipeCome)
+                                        .add("PipeTrue", &L::PipeTrue)
+                                        .add("clickPipe", &L::clickPipe)
+                                        .add("StopWater", &L::StopWater)
+                                        .add("PipeOut", &L::PipeOut)
+                                        .add("SecondsStart", &L::SecondsStart)
+                                        .add("clickHint", &L::clickHint)
+                                        .add("BackToScene", &L::BackToScene)
+                                        .add("ReloadScene", &L::ReloadScene)
+                                        .add("clickF", &L::clickF)
+                                        .add("RePlayScene", &L::RePlayScene)
+                                        .add("NextCome", &L::NextCome)
+                                        .add("clickNext", &L::clickNext)
+                                        .add("clickHome", &L::clickHome)
+                                        .add("clickReply", &L::clickReply)
+                                        .add("clickRate", &L::clickRate);
+    for (const CleaningTool& tool : kCleaningTools) {
+      made.add(opening_of(tool),
+               [&tool](platform::Behaviour& b) { static_cast<L&>(b).open_added_stage(tool); })
+          .add(click_of(tool),
+               [&tool](platform::Behaviour& b) { static_cast<L&>(b).click_added_tool(tool); })
+          .add(arrival_of(tool),
+               [&tool](platform::Behaviour& b) { static_cast<L&>(b).add_drag_added_tool(tool); });
+    }
+    return made;
+  }();
   return table;
 }
 
@@ -83,7 +95,8 @@ void LevelController::start() {
   s = kStartSeconds;
   sc = 0;
   mb = true;
-  stage_ = Stage::Trash;
+  enter(Stage::Trash);
+  added_done_.assign(data_->added_stages.size(), false);
   check = check2 = check3 = check4 = false;
   p1 = p2 = false;
   W1 = W2 = W3 = false;
@@ -108,6 +121,17 @@ void LevelController::start() {
     set_collider_enabled(e, names::numbered(scene.leaf_prefix, k), false);
   }
   if (start_up.locks_mud) set_collider_enabled(e, names::kMud, false);
+  for (const AddedStage& visit : data_->added_stages) {
+    const CleaningTool* tool = cleaning_tool(visit.tool);
+    if (tool == nullptr) {
+      e.log().error(std::string(scene.controller) + ": no cleaning tool named '" +
+                    std::string(visit.tool) + "'; its stage is left out");
+      continue;
+    }
+    for (int k = 1; k <= visit.dirt_count; ++k) {
+      set_collider_enabled(e, dirt_spot(*tool, k), false);
+    }
+  }
   set_tap_enabled(e, names::kHint, true);
 
   move_to(names::kBasket, {start_up.bin_target, kBinEntrySeconds, 0, platform::Ease::OutElastic},
@@ -119,6 +143,15 @@ void LevelController::start() {
                                                        .ease = platform::Ease::Linear,
                                                        .loop = platform::TweenLoop::PingPong});
   }
+}
+
+const AddedStage* LevelController::visit_of(const CleaningTool& tool) {
+  for (const AddedStage& visit : data_->added_stages) {
+    if (visit.tool == tool.name) return &visit;
+  }
+  engine().log().error(std::string(data_->scene.controller) + ": no stage of the " +
+                       std::string(tool.name) + " in level " + std::to_string(level_));
+  return nullptr;
 }
 
 GameManager& LevelController::state() {

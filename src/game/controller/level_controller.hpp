@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/controller/stage.hpp"
 #include "platform/core/behaviour.hpp"
@@ -17,7 +18,9 @@ class TextMesh;
 
 namespace game {
 
+struct AddedStage;
 struct Cheer;
+struct CleaningTool;
 struct GameManager;
 struct LevelData;
 struct Move;
@@ -35,6 +38,8 @@ class LevelController : public platform::Behaviour {
   [[nodiscard]] const LevelData& data() const;
   /// The stage being played: the last one opened.
   [[nodiscard]] Stage stage() const { return stage_; }
+  /// The stage of a cleaning tool beyond the seven being played, or none.
+  [[nodiscard]] const AddedStage* added_stage() const { return added_; }
 
   void read_fields(platform::FieldReader& fields) override;
   void start() override;
@@ -70,6 +75,12 @@ class LevelController : public platform::Behaviour {
   void clickPipe();
   void StopWater();
   void PipeOut();
+  // The stage of a cleaning tool beyond the seven, by the tool's row: its
+  // button is enabled (<tool>True), tapping it brings the tool in
+  // (click<tool>), and once the tool is there it can be dragged (AddDrag<tool>).
+  void open_added_stage(const CleaningTool& tool);
+  void click_added_tool(const CleaningTool& tool);
+  void add_drag_added_tool(const CleaningTool& tool);
   // Clock, score and hint.
   void SecondsStart();
   platform::Routine SecondPlus();
@@ -118,6 +129,21 @@ class LevelController : public platform::Behaviour {
   void send_away(std::string_view object, const Move& move, std::string_view then = {});
   void attach(std::string_view object, std::string_view behaviour);
   void play(const Cheer& cheer);
+  /// Enters one of the seven stages.
+  void enter(Stage stage);
+  /// Enables a stage button, rocking to be noticed.
+  void offer_stage_button(std::string_view button);
+  /// The tapped stage button goes quiet and its tool comes in; `then` is sent
+  /// when the tool has arrived.
+  void bring_in(std::string_view button, std::string_view tool, platform::Vec2 entry,
+                std::string_view then);
+  /// A tool whose stage is over leaves: it and its head take no more contact,
+  /// its drag behaviour goes and its sound (if any) stops.
+  void put_away(std::string_view tool, std::string_view head, std::string_view drag,
+                const Move& exit, const NextStage& next, std::string_view sound = {});
+  /// The level's visit of a tool with a stage of its own; logged when the
+  /// level has none.
+  const AddedStage* visit_of(const CleaningTool& tool);
   /// Opens the next stage the way the row says (the tween case is handled
   /// where the tool's exit tween starts).
   void hand_over(const NextStage& next);
@@ -136,6 +162,7 @@ class LevelController : public platform::Behaviour {
   void mop_test();
   void net_test();
   void vacuum_test();
+  void added_stage_tests();
   void time_out_test();
   void show_score();
   void award_water_spots();
@@ -145,6 +172,9 @@ class LevelController : public platform::Behaviour {
   int level_;
   const LevelData* data_;
   Stage stage_ = Stage::Trash;
+  const AddedStage* added_ = nullptr;
+  /// Whether each of the level's added stages has ended, in their order.
+  std::vector<bool> added_done_;
   /// Game seconds per clock step, as the grown-ups set it when the clock started.
   double clock_step_ = 1;
 };

@@ -9,6 +9,7 @@
 #include "game/controller/level_controller.hpp"
 #include "game/controller/level_names.hpp"
 #include "game/level_data/level_table.hpp"
+#include "game/level_data/tool_list.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_access.hpp"
 #include "platform/core/object.hpp"
@@ -45,6 +46,7 @@ void LevelController::update() {
   mop_test();
   net_test();
   vacuum_test();
+  added_stage_tests();
   time_out_test();
   show_score();
   award_water_spots();
@@ -72,14 +74,11 @@ void LevelController::mop_test() {
   }
   check2 = true;
   const MopTest& test = data_->monitor.mop;
-  send_away(names::kMop, test.exit, sent_on_exit(test.next));
   for (int k = 1; k <= spots; ++k) {
     set_collider_enabled(e, names::numbered(names::kWaterSpotPrefix, k), false);
   }
-  set_collider_enabled(e, names::kMopHead, false);
-  set_collider_enabled(e, names::kMop, false);
-  e.object(names::kMop).remove_behaviour(data_->scene.mop_drag);
-  stop_sound(e, names::kMopSound);
+  put_away(names::kMop, names::kMopHead, data_->scene.mop_drag, test.exit, test.next,
+           names::kMopSound);
   if (test.award > 0) add_score(test.award, position_of(e, names::kMop));
   play(test.cheer);
   hand_over(test.next);
@@ -92,12 +91,8 @@ void LevelController::net_test() {
   }
   check3 = true;
   const NetTest& test = data_->monitor.net;
-  platform::Engine& e = engine();
-  send_away(names::kNet, test.exit, sent_on_exit(test.next));
-  hide(e, data_->scene.net_arrow);
-  set_collider_enabled(e, names::kNetHead, false);
-  set_collider_enabled(e, names::kNet, false);
-  e.object(names::kNet).remove_behaviour(data_->scene.net_drag);
+  put_away(names::kNet, names::kNetHead, data_->scene.net_drag, test.exit, test.next);
+  hide(engine(), data_->scene.net_arrow);
   play(test.cheer);
   hand_over(test.next);
 }
@@ -107,12 +102,9 @@ void LevelController::vacuum_test() {
   check4 = true;
   platform::Engine& e = engine();
   const VacuumTest& test = data_->monitor.vacuum;
-  send_away(names::kVacuum, test.exit, sent_on_exit(test.next));
-  set_collider_enabled(e, names::kVacuumHead, false);
-  stop_sound(e, names::kVacuumSound);
-  set_collider_enabled(e, names::kVacuum, false);
+  put_away(names::kVacuum, names::kVacuumHead, data_->scene.vacuum_drag, test.exit, test.next,
+           names::kVacuumSound);
   hide(e, data_->scene.vacuum_arrow);
-  e.object(names::kVacuum).remove_behaviour(data_->scene.vacuum_drag);
   const std::array<std::string_view, 3> buttons = {names::kMopButton, names::kNetButton,
                                                    names::kVacuumButton};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -121,6 +113,37 @@ void LevelController::vacuum_test() {
   add_score(kAward, position_of(e, names::kMud));
   play(test.cheer);
   hand_over(test.next);
+}
+
+void LevelController::added_stage_tests() {
+  platform::Engine& e = engine();
+  for (std::size_t i = 0; i < data_->added_stages.size(); ++i) {
+    const AddedStage& visit = data_->added_stages[i];
+    const CleaningTool* tool = cleaning_tool(visit.tool);
+    if (added_done_.at(i) || tool == nullptr) continue;
+    bool clean = true;
+    for (int k = 1; k <= visit.dirt_count && clean; ++k) clean = faded(e, dirt_spot(*tool, k));
+    if (!clean) continue;
+    added_done_.at(i) = true;
+    for (int k = 1; k <= visit.dirt_count; ++k) {
+      set_collider_enabled(e, dirt_spot(*tool, k), false);
+    }
+    put_away(tool->name, head_of(*tool), drag_of(*tool), visit.exit, visit.next, tool->sound);
+    send_away(button_of(*tool), visit.button_exit);
+    add_score(visit.award, position_of(e, tool->name));
+    play(visit.cheer);
+    hand_over(visit.next);
+  }
+}
+
+void LevelController::put_away(std::string_view tool, std::string_view head, std::string_view drag,
+                               const Move& exit, const NextStage& next, std::string_view sound) {
+  platform::Engine& e = engine();
+  send_away(tool, exit, sent_on_exit(next));
+  set_collider_enabled(e, head, false);
+  set_collider_enabled(e, tool, false);
+  e.object(tool).remove_behaviour(drag);
+  if (!sound.empty()) stop_sound(e, sound);
 }
 
 void LevelController::time_out_test() {

@@ -5,6 +5,7 @@
 
 #include "game/controller/level_controller.hpp"
 #include "game/controller/level_names.hpp"
+#include "game/level_data/cleaning_tool.hpp"
 #include "game/level_data/level_table.hpp"
 #include "game/state/game_manager.hpp"
 #include "game/state/scene_access.hpp"
@@ -67,15 +68,12 @@ void LevelController::land_trash(platform::GameObject& trash) {
 // --- mop ----------------------------------------------------------------------
 
 void LevelController::MopTrue() {
-  stage_ = Stage::Mop;
-  set_tap_enabled(engine(), names::kMopButton, true);
-  attach(names::kMopButton, names::kRockEffect);
+  enter(Stage::Mop);
+  offer_stage_button(names::kMopButton);
 }
 
 void LevelController::clickMop() {
-  set_tap_enabled(engine(), names::kMopButton, false);
-  engine().tweens().stop_all(engine().object(names::kMopButton));
-  move_to(names::kMop, elastic_entry(data_->entries.mop), "AddDragMop");
+  bring_in(names::kMopButton, names::kMop, data_->entries.mop, "AddDragMop");
 }
 
 void LevelController::AddDragMop() {
@@ -89,15 +87,12 @@ void LevelController::AddDragMop() {
 // --- net ----------------------------------------------------------------------
 
 void LevelController::NetTrue() {
-  stage_ = Stage::Net;
-  set_tap_enabled(engine(), names::kNetButton, true);
-  attach(names::kNetButton, names::kRockEffect);
+  enter(Stage::Net);
+  offer_stage_button(names::kNetButton);
 }
 
 void LevelController::clickNet() {
-  set_tap_enabled(engine(), names::kNetButton, false);
-  engine().tweens().stop_all(engine().object(names::kNetButton));
-  move_to(names::kNet, elastic_entry(data_->entries.net), "AddDragNet");
+  bring_in(names::kNetButton, names::kNet, data_->entries.net, "AddDragNet");
 }
 
 void LevelController::AddDragNet() {
@@ -114,7 +109,7 @@ void LevelController::AddDragNet() {
 // --- pump ---------------------------------------------------------------------
 
 void LevelController::PumpCome() {
-  stage_ = Stage::Pump;
+  enter(Stage::Pump);
   const PumpStage& pump = data_->pump;
   move_to(names::kPump, {pump.entry, kPumpMoveSeconds, pump.entry_delay, Ease::Linear}, "PumpTrue");
 }
@@ -152,16 +147,13 @@ void LevelController::PumpFalse() {
 // --- vacuum ---------------------------------------------------------------------
 
 void LevelController::VaccumeTrue() {
-  stage_ = Stage::Vacuum;
-  set_tap_enabled(engine(), names::kVacuumButton, true);
-  attach(names::kVacuumButton, names::kRockEffect);
+  enter(Stage::Vacuum);
+  offer_stage_button(names::kVacuumButton);
   hide(engine(), names::kArrow);
 }
 
 void LevelController::clickVaccume() {
-  set_tap_enabled(engine(), names::kVacuumButton, false);
-  engine().tweens().stop_all(engine().object(names::kVacuumButton));
-  move_to(names::kVacuum, elastic_entry(data_->entries.vacuum), "AddDragVaccume");
+  bring_in(names::kVacuumButton, names::kVacuum, data_->entries.vacuum, "AddDragVaccume");
 }
 
 void LevelController::AddDragVaccume() {
@@ -170,10 +162,55 @@ void LevelController::AddDragVaccume() {
   set_collider_enabled(engine(), names::kMud, true);
 }
 
+// --- a cleaning tool's own stage ---------------------------------------------------
+
+void LevelController::open_added_stage(const CleaningTool& tool) {
+  const AddedStage* visit = visit_of(tool);
+  if (visit == nullptr) return;
+  stage_ = Stage::Added;
+  added_ = visit;
+  offer_stage_button(button_of(tool));
+}
+
+void LevelController::click_added_tool(const CleaningTool& tool) {
+  const AddedStage* visit = visit_of(tool);
+  if (visit == nullptr) return;
+  bring_in(button_of(tool), tool.name, visit->entry, arrival_of(tool));
+}
+
+void LevelController::add_drag_added_tool(const CleaningTool& tool) {
+  const AddedStage* visit = visit_of(tool);
+  if (visit == nullptr) return;
+  attach(tool.name, drag_of(tool));
+  attach(tool.name, names::kPulseEffect);
+  for (int k = 1; k <= visit->dirt_count; ++k) {
+    set_collider_enabled(engine(), dirt_spot(tool, k), true);
+  }
+}
+
+// --- shared steps of the tools' stages --------------------------------------------
+
+void LevelController::enter(Stage stage) {
+  stage_ = stage;
+  added_ = nullptr;
+}
+
+void LevelController::offer_stage_button(std::string_view button) {
+  set_tap_enabled(engine(), button, true);
+  attach(button, names::kRockEffect);
+}
+
+void LevelController::bring_in(std::string_view button, std::string_view tool, Point entry,
+                               std::string_view then) {
+  set_tap_enabled(engine(), button, false);
+  engine().tweens().stop_all(engine().object(button));
+  move_to(tool, elastic_entry(entry), then);
+}
+
 // --- replacement ----------------------------------------------------------------
 
 void LevelController::ReplacObject() {
-  stage_ = Stage::Replacement;
+  enter(Stage::Replacement);
   const LevelScene& scene = data_->scene;
   std::int32_t& released = state().*scene.released;
   ++released;
@@ -188,7 +225,7 @@ void LevelController::ReplacObject() {
 // --- refill ---------------------------------------------------------------------
 
 void LevelController::PipeCome() {
-  stage_ = Stage::Refill;
+  enter(Stage::Refill);
   const RefillStage& refill = data_->refill;
   move_to(names::kPipe, elastic_entry(refill.entry, refill.entry_delay), "PipeTrue");
 }

@@ -6,10 +6,11 @@
 namespace game {
 
 /// The cleaning stages of a level, in the order level 1 plays them (levels 2
-/// to 10 refill before they put things back).
-enum class Stage { Trash, Mop, Net, Pump, Vacuum, Replacement, Refill };
+/// to 10 refill before they put things back), and the stage of a cleaning
+/// tool beyond these seven (tool_list.hpp), whose hint is the tool's own.
+enum class Stage { Trash, Mop, Net, Pump, Vacuum, Replacement, Refill, Added };
 
-/// Every stage, and the hint card's picture of it: a child of "HintBG" that
+/// Each of the seven stages, and the hint card's picture of it: a child of "HintBG" that
 /// the level shows while that stage is being played.
 struct StagePicture {
   Stage stage;

@@ -39,7 +39,7 @@ bool still_to_do(const platform::GameObject& object) {
 std::vector<platform::Vec2> HeadTool::drop_places() const {
   const platform::GameObject* head = child_named(object(), head_);
   if (head == nullptr) {
-    engine().report_missing("Missing scene object '" + std::string(head_) + "', the head of '" +
+    engine().report_missing("Missing scene object '" + head_ + "', the head of '" +
                             object().name() + "'");
     return {};
   }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game/tools/tool_drag.hpp"
@@ -18,9 +21,10 @@ namespace game {
 class HeadTool : public ToolDrag {
  public:
   /// Whether the head acts on an object (its own rule, kept by the head's behaviour).
-  using WorksOn = bool (*)(const platform::GameObject&);
+  using WorksOn = std::function<bool(const platform::GameObject&)>;
 
-  HeadTool(const char* head, WorksOn works_on) : head_(head), works_on_(works_on) {}
+  HeadTool(std::string head, WorksOn works_on)
+      : head_(std::move(head)), works_on_(std::move(works_on)) {}
 
   /// For each object the head acts on that still takes contact and shows,
   /// the tool's position that puts the head's centre on the object's centre.
@@ -28,7 +32,7 @@ class HeadTool : public ToolDrag {
   [[nodiscard]] bool works_while_held() const override { return true; }
 
  private:
-  const char* head_;
+  std::string head_;
   WorksOn works_on_;
 };
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -36,6 +37,13 @@ class OperationTable {
     entries_[std::string(name)].int_arg = [fn](Behaviour& b, int v) {
       (static_cast<T&>(b).*fn)(v);
     };
+    return *this;
+  }
+
+  /// An operation made at run time, such as one of a row of a table that a
+  /// member function serves with the row as its argument.
+  OperationTable& add(std::string_view name, std::function<void(Behaviour&)> fn) {
+    entries_[std::string(name)].no_arg = std::move(fn);
     return *this;
   }
 
