@@ -2,6 +2,7 @@
 
 #include "game/controller/level_controller.hpp"
 #include "game/controller/level_names.hpp"
+#include "game/level_data/tool_list.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "platform/core/object.hpp"
 #include "platform/physics/collider.hpp"
@@ -132,6 +133,21 @@ bool LevelPlay::play_vacuum() {
   return true;
 }
 
+bool LevelPlay::play_added_stages() {
+  for (const game::AddedStage& visit : data().added_stages) {
+    const game::CleaningTool* tool = game::cleaning_tool(visit.tool);
+    if (tool == nullptr) return false;
+    const std::string button = game::button_of(*tool);
+    if (!wait_for_tap(button, kStageOpens)) return false;
+    game_.tap(button);
+    const std::string first = game::dirt_spot(*tool, 1);
+    if (!game_.run_until([&] { return collider_enabled(first); }, kStageOpens)) return false;
+    for (int k = 1; k <= visit.dirt_count; ++k) fade(game::dirt_spot(*tool, k));
+    game_.step();
+  }
+  return true;
+}
+
 bool LevelPlay::play_refill() {
   if (!wait_for_tap(names::kPipe, kStageOpens)) return false;
   game_.tap(names::kPipe);
@@ -153,7 +169,10 @@ bool LevelPlay::play_replacement() {
 }
 
 bool LevelPlay::play_to_end() {
-  if (!(play_trash() && play_mop() && play_net() && play_pump() && play_vacuum())) return false;
+  if (!(play_trash() && play_mop() && play_net() && play_pump() && play_vacuum() &&
+        play_added_stages())) {
+    return false;
+  }
   const bool rest =
       level_ == 1 ? play_replacement() && play_refill() : play_refill() && play_replacement();
   if (!rest) return false;

@@ -47,6 +47,9 @@ class LevelPlay {
   bool play_net();
   bool play_pump();
   bool play_vacuum();
+  /// The stages of cleaning tools beyond the seven that the level lists, in
+  /// its order; they follow the vacuum.
+  bool play_added_stages();
   bool play_refill();
   bool play_replacement();
 

@@ -15,6 +15,13 @@ using test::LevelPlay;
 
 class LevelStagesTest : public ::testing::TestWithParam<int> {};
 
+/// What the stages of cleaning tools beyond the seven award.
+int added_awards(const game::LevelData& data) {
+  int total = 0;
+  for (const game::AddedStage& visit : data.added_stages) total += visit.award;
+  return total;
+}
+
 std::string level_name(const ::testing::TestParamInfo<int>& info) {
   return "Level" + std::to_string(info.param);
 }
@@ -57,6 +64,9 @@ TEST_P(LevelStagesTest, StagesChainToCompletionAtTheCompletionScore) {
   ASSERT_TRUE(play.play_pump());
   ASSERT_TRUE(play.play_vacuum());
   EXPECT_EQ(play.score(), after_mop + data.scene.leaf_count * game::kAward + 2 * game::kAward);
+  const int after_vacuum = play.score();
+  ASSERT_TRUE(play.play_added_stages());
+  EXPECT_EQ(play.score(), after_vacuum + added_awards(data));
 
   if (play.level() == 1) {
     ASSERT_TRUE(play.play_replacement());
@@ -94,7 +104,7 @@ TEST(LevelTable, AwardsAddUpToTheCompletionScore) {
     const int total =
         (scene.trash_count + scene.water_spots + scene.leaf_count + scene.replace_count) *
             game::kAward +
-        data.monitor.mop.award + pump_vacuum_refill;
+        data.monitor.mop.award + pump_vacuum_refill + added_awards(data);
     EXPECT_EQ(total, data.monitor.completion_score) << "level " << level;
   }
 }
