@@ -8,24 +8,16 @@ finishes the new level headless.
     python3 scripts/try_level_recipe.py [--keep] [--jobs N]
 
 The copy goes to a temporary folder (removed afterwards unless --keep) and is
-built there, so the tree the script runs from is never touched. The build uses
-ccache when it is installed (CCACHE_BASEDIR is set to the copy, so a second run
-reuses the first one's objects). The game's tests are not built in the copy:
-their hand-written tables are the second opinion on each level and a new
-level's rows in them are written from its design, which a script cannot do.
+built there with its tests, which then run on eleven levels: the recipe writes
+the new level's rows in their hand-written tables as its design gives them.
 """
 
 import argparse
 import json
-import os
 import re
-import shutil
-import subprocess
-import sys
-import tempfile
-from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+from recipe_tree import (ROOT, autoplay, build, check_edits, copied_tree, edit, fail,
+                         generate_scenes, level_table, replace_once, run, run_tests)
 
 LAST = 10         # the game's last level, after which the new one comes
 NEW = LAST + 1    # the level the recipe adds
@@ -46,46 +38,6 @@ MOST_HAND_EDITED = 5
 GENERATED = {f"content/scenes/{NEW + 2:02d}_level_{NEW}.json"}
 # The built-in player has this long to finish the new level, as for the others.
 PLAY_SECONDS = 200
-
-
-def fail(message):
-    sys.exit(f"try_level_recipe: {message}")
-
-
-def run(command, cwd, **keys):
-    shown = " ".join(str(part) for part in command)
-    print(f"+ {shown}", flush=True)
-    done = subprocess.run([str(part) for part in command], cwd=cwd, check=False, **keys)
-    if done.returncode != 0:
-        fail(f"'{shown}' failed with exit code {done.returncode}")
-    return done
-
-
-def copy_tree(into):
-    """The files git knows of (committed or not), as they are on disk."""
-    listed = subprocess.run(["git", "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
-                            cwd=ROOT, capture_output=True, check=True).stdout.split(b"\0")
-    for name in filter(None, listed):
-        source = ROOT / name.decode()
-        if source.is_file():
-            target = into / name.decode()
-            target.parent.mkdir(parents=True, exist_ok=True)
-            shutil.copy2(source, target)
-
-
-def edit(tree, path, change):
-    file = tree / path
-    before = file.read_text() if file.exists() else None
-    after = change(before)
-    if after == before:
-        fail(f"{path}: the recipe's edit changed nothing")
-    file.write_text(after)
-
-
-def replace_once(text, old, new, path):
-    if text.count(old) != 1:
-        fail(f"{path}: expected one '{old}'")
-    return text.replace(old, new)
 
 
 # --- the recipe's steps -------------------------------------------------------
@@ -207,46 +159,11 @@ RECIPE = [
 
 # --- checks -------------------------------------------------------------------
 
-def changed_files(original, tree):
-    """Files of `tree` that are new or differ from `original`, relative paths."""
-    changed = set()
-    for file in tree.rglob("*"):
-        relative = file.relative_to(tree)
-        if relative.parts[0] == "build" or not file.is_file():
-            continue
-        source = original / relative
-        if not source.is_file() or source.read_bytes() != file.read_bytes():
-            changed.add(relative.as_posix())
-    return changed
-
-
-def build(tree, jobs):
-    build_dir = tree / "build"
-    configure = ["cmake", "-S", tree, "-B", build_dir, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
-                 "-DPOOL_WERROR=ON", "-DPOOL_BENCHMARKS=OFF"]
-    env = dict(os.environ)
-    if shutil.which("ccache"):
-        configure += ["-DCMAKE_C_COMPILER_LAUNCHER=ccache", "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"]
-        env["CCACHE_BASEDIR"] = str(tree)
-        env["CCACHE_NOHASHDIR"] = "1"
-    run(configure, tree, env=env, stdout=subprocess.DEVNULL)
-    run(["cmake", "--build", build_dir, "--parallel", str(jobs)], tree, env=env,
-        stdout=subprocess.DEVNULL)
-    return build_dir
-
-
-def play_new_level(tree, game):
-    dump, log = tree / "dump.json", tree / "run.log"
-    run([game, "--headless", "--content", tree / "content", "--scene", NEW + 2, "--autoplay",
-         "--seconds", PLAY_SECONDS, "--dump", dump, "--log", log], tree)
-    score = json.loads(dump.read_text())["state"]["GameManager"]["ScoreCounter"]
-    table = json.loads(run([tree / "build" / "pool-level-table"], tree, capture_output=True,
-                           text=True).stdout)
-    entry = next(lv for lv in table["levels"] if lv["level"] == NEW)
+def play_new_level(tree):
+    score = autoplay(tree, NEW + 2, PLAY_SECONDS)
+    entry = next(lv for lv in level_table(tree)["levels"] if lv["level"] == NEW)
     if entry["controller"] != f"Level{NEW}" or entry["scene"] != NEW + 2:
         fail(f"the level table's level {NEW} is {entry['controller']} in scene {entry['scene']}")
-    if " Reload Scene " in log.read_text():
-        fail(f"level {NEW} ran out of time and started again")
     return score
 
 
@@ -256,46 +173,19 @@ def main():
     parser.add_argument("--jobs", type=int, default=4, help="parallel build jobs")
     args = parser.parse_args()
 
-    tree = Path(tempfile.mkdtemp(prefix="pool-level-recipe-"))
-    # Readable by others, as a checkout is: a test runs the copy's program as
-    # another user (a store in a folder it may not write).
-    tree.chmod(0o755)
-    try:
-        copy_tree(tree)
+    with copied_tree("pool-level-recipe-", args.keep) as tree:
         for path, change in RECIPE:
             edit(tree, path, change)
         build_dir = build(tree, args.jobs)
-        run([sys.executable, tree / "scripts" / "make_level_scenes.py", "--table",
-             build_dir / "pool-level-table"], tree)
-
-        changed = changed_files(ROOT, tree)
-        if changed != HAND_EDITED | GENERATED:
-            fail("the recipe changed other files than it lists: " +
-                 ", ".join(sorted(changed ^ (HAND_EDITED | GENERATED))))
-        if len(HAND_EDITED) > MOST_HAND_EDITED:
-            fail(f"the recipe edits {len(HAND_EDITED)} files by hand, more than {MOST_HAND_EDITED}")
-
-        game = build_dir / "pool-cleanup"
-        run([game, "--check-content", "--content", tree / "content"], tree)
-        score = play_new_level(tree, game)
+        generate_scenes(tree, build_dir)
+        check_edits(tree, HAND_EDITED, GENERATED, MOST_HAND_EDITED)
+        run([build_dir / "pool-cleanup", "--check-content", "--content", tree / "content"], tree)
+        score = play_new_level(tree)
         # Every test of the copy, on eleven levels, the new one's rows among them.
-        tests = ["ctest", "--parallel", str(args.jobs), "--output-on-failure", "-LE", "recipe|web"]
-        print("+ " + " ".join(tests), flush=True)
-        done = subprocess.run(tests, cwd=tree / "build", capture_output=True, text=True,
-                              check=False)
-        if done.returncode != 0:
-            # Only what failed, so that the reason is in the log of whoever ran it.
-            print("\n".join(line for line in done.stdout.splitlines()
-                            if "Passed" not in line and not line.lstrip().startswith("Start")))
-            fail(f"the copy's tests failed (exit code {done.returncode})")
+        run_tests(tree, args.jobs)
         print(f"level {NEW}: added by editing {len(HAND_EDITED)} files by hand and generating "
               f"{len(GENERATED)}; the built-in player finished it with {score} points, and "
               "the copy's tests pass")
-    finally:
-        if args.keep:
-            print(f"the copy: {tree}")
-        else:
-            shutil.rmtree(tree, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -128,6 +128,8 @@ void LevelController::start() {
                     std::string(visit.tool) + "'; its stage is left out");
       continue;
     }
+    // Its button waits locked and its dirt takes no contact until its stage opens.
+    set_tap_enabled(e, button_of(*tool), false);
     for (int k = 1; k <= visit.dirt_count; ++k) {
       set_collider_enabled(e, dirt_spot(*tool, k), false);
     }
