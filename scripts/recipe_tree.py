@@ -3,6 +3,7 @@ edits are made in, the check that they touched only the files the recipe
 lists, and the copy's build and tests. The tree the scripts run from is never
 touched."""
 
+import argparse
 import json
 import os
 import shutil
@@ -152,3 +153,39 @@ def level_table(tree):
     """The copy's level table, as its pool-level-table exports it."""
     return json.loads(run([tree / "build" / "pool-level-table"], tree, capture_output=True,
                           text=True).stdout)
+
+
+class Recipe:
+    """A recipe as a script follows it: its edits (a path and a change of the
+    file's text), the files it edits by hand and those the scene generator
+    makes, how many hand edits it promises at the most, and what it plays to
+    show the result (a function of the copy that returns what it saw)."""
+
+    def __init__(self, what, edits, generated, most_hand_edited, play):
+        self.what = what
+        self.edits = edits
+        self.hand_edited = {path for path, _ in edits}
+        self.generated = generated
+        self.most_hand_edited = most_hand_edited
+        self.play = play
+
+
+def follow(recipe, prefix):
+    """Follows the recipe in a copy: edits, build, scenes, the check of what it
+    touched, the content check, the play and the copy's tests."""
+    parser = argparse.ArgumentParser(description=f"Adds {recipe.what} by the recipe in a copy and plays it.")
+    parser.add_argument("--keep", action="store_true", help="keep the copy and print where it is")
+    parser.add_argument("--jobs", type=int, default=4, help="parallel build jobs")
+    args = parser.parse_args()
+
+    with copied_tree(prefix, args.keep) as tree:
+        for path, change in recipe.edits:
+            edit(tree, path, change)
+        build_dir = build(tree, args.jobs)
+        generate_scenes(tree, build_dir)
+        check_edits(tree, recipe.hand_edited, recipe.generated, recipe.most_hand_edited)
+        run([build_dir / "pool-cleanup", "--check-content", "--content", tree / "content"], tree)
+        seen = recipe.play(tree)
+        run_tests(tree, args.jobs)
+        print(f"{recipe.what}: added by editing {len(recipe.hand_edited)} files by hand and "
+              f"generating {len(recipe.generated)}; {seen}, and the copy's tests pass")

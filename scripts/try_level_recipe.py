@@ -12,12 +12,10 @@ built there with its tests, which then run on eleven levels: the recipe writes
 the new level's rows in their hand-written tables as its design gives them.
 """
 
-import argparse
 import json
 import re
 
-from recipe_tree import (ROOT, autoplay, build, check_edits, copied_tree, edit, fail,
-                         generate_scenes, level_table, replace_once, run, run_tests)
+from recipe_tree import ROOT, Recipe, autoplay, fail, follow, level_table, replace_once
 
 LAST = 10         # the game's last level, after which the new one comes
 NEW = LAST + 1    # the level the recipe adds
@@ -26,14 +24,7 @@ SELECTION_SCENE = "content/scenes/01_level_selection.json"
 # The selection lays its buttons out in rows of five; the new one opens a row
 # below, as close under the last row as the buttons' height allows.
 SELECTION_ROW_GAP = 1.5
-# The recipe's files: written by hand, then made by the scene generator.
-HAND_EDITED = {
-    f"src/game/levels/level_{NEW:02d}.cpp",
-    "src/game/level_data/level_list.hpp",
-    "src/game/state/game_manager.hpp",
-    SELECTION_SCENE,
-    "tests/content/level_scene_table.hpp",
-}
+# The file the scene generator makes; the recipe's edits are the files written by hand.
 MOST_HAND_EDITED = 5
 GENERATED = {f"content/scenes/{NEW + 2:02d}_level_{NEW}.json"}
 # The built-in player has this long to finish the new level, as for the others.
@@ -160,33 +151,17 @@ RECIPE = [
 # --- checks -------------------------------------------------------------------
 
 def play_new_level(tree):
+    """The built-in player finishes the new level, which the level table lists."""
     score = autoplay(tree, NEW + 2, PLAY_SECONDS)
     entry = next(lv for lv in level_table(tree)["levels"] if lv["level"] == NEW)
     if entry["controller"] != f"Level{NEW}" or entry["scene"] != NEW + 2:
         fail(f"the level table's level {NEW} is {entry['controller']} in scene {entry['scene']}")
-    return score
+    return f"the built-in player finished it with {score} points"
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Adds a level by the recipe in a copy and plays it.")
-    parser.add_argument("--keep", action="store_true", help="keep the copy and print where it is")
-    parser.add_argument("--jobs", type=int, default=4, help="parallel build jobs")
-    args = parser.parse_args()
-
-    with copied_tree("pool-level-recipe-", args.keep) as tree:
-        for path, change in RECIPE:
-            edit(tree, path, change)
-        build_dir = build(tree, args.jobs)
-        generate_scenes(tree, build_dir)
-        check_edits(tree, HAND_EDITED, GENERATED, MOST_HAND_EDITED)
-        run([build_dir / "pool-cleanup", "--check-content", "--content", tree / "content"], tree)
-        score = play_new_level(tree)
-        # Every test of the copy, on eleven levels, the new one's rows among them.
-        run_tests(tree, args.jobs)
-        print(f"level {NEW}: added by editing {len(HAND_EDITED)} files by hand and generating "
-              f"{len(GENERATED)}; the built-in player finished it with {score} points, and "
-              "the copy's tests pass")
-
+    follow(Recipe(f"level {NEW}", RECIPE, GENERATED, MOST_HAND_EDITED, play_new_level),
+           "pool-level-recipe-")
 
 if __name__ == "__main__":
     main()

@@ -13,11 +13,9 @@ The copy goes to a temporary folder (removed afterwards unless --keep) and is
 built there, so the tree the script runs from is never touched.
 """
 
-import argparse
 import json
 
-from recipe_tree import (autoplay, build, check_edits, copied_tree, edit, fail, generate_scenes,
-                         level_table, replace_once, run, run_tests)
+from recipe_tree import Recipe, autoplay, fail, follow, level_table, replace_once
 
 LEVEL = 2                 # the level that gets the brush
 SCENE = LEVEL + 2
@@ -25,16 +23,6 @@ AWARD = 10                # what the brush's stage awards: a visit's default, th
 COMPLETION_BEFORE = 340   # level 2's completion score without the brush
 LEVEL_FILE = f"src/game/levels/level_{LEVEL:02d}.cpp"
 TEST_FILE = "tests/game/tools/brush_stage_test.cpp"
-HAND_EDITED = {
-    "src/game/level_data/tool_list.hpp",
-    LEVEL_FILE,
-    "content/prefabs/brush.json",
-    "content/sprites/brush.svg",
-    "content/prefabs/moss.json",
-    "content/sprites/moss.svg",
-    "tests/content/level_scene_table.hpp",
-    TEST_FILE,
-}
 MOST_HAND_EDITED = 8
 GENERATED = {f"content/scenes/{SCENE:02d}_level_{LEVEL}.json"}
 PLAY_SECONDS = 200
@@ -205,31 +193,22 @@ RECIPE = [
 ]
 
 
+def play_level(tree):
+    """The level table lists the brush's stage, and the built-in player finishes
+    the level with its award."""
+    entry = next(lv for lv in level_table(tree)["levels"] if lv["level"] == LEVEL)
+    if [stage["tool"] for stage in entry.get("added_stages", [])] != ["Brush"]:
+        fail(f"the level table's level {LEVEL} has no brush stage")
+    score = autoplay(tree, SCENE, PLAY_SECONDS)
+    if score != COMPLETION_BEFORE + AWARD:
+        fail(f"the built-in player ended level {LEVEL} with {score} points, "
+             f"not {COMPLETION_BEFORE + AWARD}")
+    return f"the built-in player finished level {LEVEL} with {score} points"
+
+
 def main():
-    parser = argparse.ArgumentParser(description="Adds a tool by the recipe in a copy and plays it.")
-    parser.add_argument("--keep", action="store_true", help="keep the copy and print where it is")
-    parser.add_argument("--jobs", type=int, default=4, help="parallel build jobs")
-    args = parser.parse_args()
-
-    with copied_tree("pool-tool-recipe-", args.keep) as tree:
-        for path, change in RECIPE:
-            edit(tree, path, change)
-        build_dir = build(tree, args.jobs)
-        generate_scenes(tree, build_dir)
-        check_edits(tree, HAND_EDITED, GENERATED, MOST_HAND_EDITED)
-        run([build_dir / "pool-cleanup", "--check-content", "--content", tree / "content"], tree)
-        entry = next(lv for lv in level_table(tree)["levels"] if lv["level"] == LEVEL)
-        if [stage["tool"] for stage in entry.get("added_stages", [])] != ["Brush"]:
-            fail(f"the level table's level {LEVEL} has no brush stage")
-        score = autoplay(tree, SCENE, PLAY_SECONDS)
-        if score != COMPLETION_BEFORE + AWARD:
-            fail(f"the built-in player ended level {LEVEL} with {score} points, "
-                 f"not {COMPLETION_BEFORE + AWARD}")
-        run_tests(tree, args.jobs)
-        print(f"the brush: added by editing {len(HAND_EDITED)} files by hand and generating "
-              f"{len(GENERATED)}; the built-in player finished level {LEVEL} with {score} points, "
-              "and the copy's tests pass")
-
+    follow(Recipe("the brush", RECIPE, GENERATED, MOST_HAND_EDITED, play_level),
+           "pool-tool-recipe-")
 
 if __name__ == "__main__":
     main()
