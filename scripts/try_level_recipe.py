@@ -24,7 +24,7 @@ SELECTION_SCENE = "content/scenes/01_level_selection.json"
 # The selection lays its buttons out in rows of five; the new one opens a row
 # below, as close under the last row as the buttons' height allows.
 SELECTION_ROW_GAP = 1.5
-# The file the scene generator makes; the recipe's edits are the files written by hand.
+# The recipe's edits are the files it writes by hand; the scene generator makes the other.
 MOST_HAND_EDITED = 5
 GENERATED = {f"content/scenes/{NEW + 2:02d}_level_{NEW}.json"}
 # The built-in player has this long to finish the new level, as for the others.
