@@ -168,12 +168,12 @@ def prefab_file(name):
     return json.loads(path.read_text())
 
 
-def prefab_picture(name):
-    """The picture of a prefab's own sprite and its size (world units)."""
+def prefab_sprite(name):
+    """A prefab's own sprite, which must give its picture and its size (world units)."""
     sprite = prefab_file(name).get("sprite", {})
     if "image" not in sprite or "size" not in sprite:
         sys.exit(f"prefab {name}: no sprite with an image and a size")
-    return sprite["image"], tuple(float(v) for v in sprite["size"])
+    return sprite
 
 
 def prefab_child_at(name, child):
@@ -364,9 +364,9 @@ def known_added_stages(lv):
                   file=sys.stderr)
             continue
         stage = dict(stage)
-        _, stage["size"] = prefab_picture(stage["prefab"])
+        stage["size"] = tuple(float(v) for v in prefab_sprite(stage["prefab"])["size"])
         stage["head_at"] = prefab_child_at(stage["prefab"], stage["head"])
-        stage["dirt_image"], stage["dirt_size"] = prefab_picture(stage["dirt_prefab"])
+        stage["dirt_sprite"] = prefab_sprite(stage["dirt_prefab"])
         stages.append(stage)
     return stages
 
@@ -379,15 +379,18 @@ def hint_panel(added):
     pictures = []
     for stage in added:
         hint = stage["hint"]
-        (dw, dh), (tw, th) = stage["dirt_size"], stage["size"]
-        dirt_size = (HINT_DIRT_WIDTH, HINT_DIRT_WIDTH * dh / dw)
+        dirt, (dw, dh), (tw, th) = stage["dirt_sprite"], stage["dirt_sprite"]["size"], stage["size"]
+        # The dirt as it lies out: its picture in its colour, at the card's size.
+        dirt_picture = {"image": dirt["image"], "size": rounded((HINT_DIRT_WIDTH, HINT_DIRT_WIDTH * dh / dw)),
+                        "order": 401}
+        if "color" in dirt:
+            dirt_picture["color"] = dirt["color"]
         tool_size = (HINT_TOOL_HEIGHT * tw / th, HINT_TOOL_HEIGHT)
         pictures.append({
             "name": hint,
             "comment": f"Clean the {stage['dirt'][0]} away with the {stage['name']}.",
             "children": [
-                {"name": f"{hint}Dirt", "position": list(HINT_DIRT_AT),
-                 "sprite": {"image": stage["dirt_image"], "size": rounded(dirt_size), "order": 401}},
+                {"name": f"{hint}Dirt", "position": list(HINT_DIRT_AT), "sprite": dirt_picture},
                 {"name": f"{hint}Scrub", "position": [0.0, -1.1],
                  "sprite": {"image": sprite_image("hint_scrub"), "size": [2.2, 0.85], "order": 403}},
                 {"name": f"{hint}Tool", "position": list(HINT_TOOL_AT),
