@@ -31,6 +31,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 SCENES = ROOT / "content" / "scenes"
+PREFABS = ROOT / "content" / "prefabs"
 
 # --- the level table ---------------------------------------------------------
 # The levels' values come from the game's level table, which the program
@@ -44,7 +45,11 @@ SCENES = ROOT / "content" / "scenes"
 # buttons leave to at the end of the vacuum stage; the end buttons and where
 # they arrive; which arrow points at what; the mud patch and the potted palm's
 # foot; the level's looks (its setting, the tints of its backdrop and tiles,
-# its sky's decorations). Beside the levels the table gives each setting's
+# its sky's decorations). A level that plays a cleaning tool with a stage of
+# its own ("added_stages", one entry per visit) gives the tool's names, its
+# prefab, picture and dirt, how many spots of its dirt lie out, where the tool
+# comes to rest ("at") and leaves to ("parked") and where its stage button
+# leaves to ("button"). Beside the levels the table gives each setting's
 # backdrop pictures.
 DEFAULT_TABLE_PROGRAM = ROOT / "build" / "pool-level-table"
 
@@ -150,6 +155,33 @@ NEXT_BUTTON_SIZE = (1.8, 0.9)
 END_BUTTON_SIZE = (1.2, 1.2)
 MASCOT_AT, MASCOT_SIZE = (0.0, 2.25), (3.8, 3.8)  # with the rays behind it
 MOST_PLACE_COVERED = 0.15     # of a place's slot, by what comes in at the end
+# An added stage's picture on the hint card, laid out as the mop's (hint_panel prefab):
+# its dirt, the scrub lines, the tool held aslant and the hand.
+HINT_DIRT_AT, HINT_DIRT_WIDTH = (0.0, -0.85), 2.2
+HINT_TOOL_AT, HINT_TOOL_HEIGHT, HINT_TOOL_TURN = (0.25, 0.35), 2.35, -20
+
+
+def prefab_file(name):
+    path = PREFABS / f"{name}.json"
+    if not path.is_file():
+        sys.exit(f"no prefab {path.relative_to(ROOT)}")
+    return json.loads(path.read_text())
+
+
+def prefab_sprite(name):
+    """A prefab's own sprite, which must give its picture and its size (world units)."""
+    sprite = prefab_file(name).get("sprite", {})
+    if "image" not in sprite or "size" not in sprite:
+        sys.exit(f"prefab {name}: no sprite with an image and a size")
+    return sprite
+
+
+def prefab_child_at(name, child):
+    """Where a child of a prefab lies from the prefab's centre."""
+    for c in prefab_file(name).get("children", []):
+        if c.get("name") == child:
+            return point(c.get("position", (0, 0)))
+    sys.exit(f"prefab {name}: no child {child}")
 
 
 def rect(centre, size, grow=0.0):
@@ -321,6 +353,58 @@ def backdrop(lv, settings):
                                      "DeckBelow": {"sprite": {"image": setting["deck_below"]}}})
 
 
+def known_added_stages(lv):
+    """The level's added stages whose tool the game knows, each with what the layout reads
+    of its prefabs; a stage of a tool it does not know is left out (the content check
+    names it)."""
+    stages = []
+    for stage in lv["added_stages"]:
+        if stage.get("unknown"):
+            print(f"level {lv['number']}: no cleaning tool {stage['name']!r}; its stage is left out",
+                  file=sys.stderr)
+            continue
+        stage = dict(stage)
+        stage["size"] = tuple(float(v) for v in prefab_sprite(stage["prefab"])["size"])
+        stage["head_at"] = prefab_child_at(stage["prefab"], stage["head"])
+        stage["dirt_sprite"] = prefab_sprite(stage["dirt_prefab"])
+        stages.append(stage)
+    return stages
+
+
+def hint_panel(added):
+    """The hint card, with a picture of each added stage after the prefab's own: the
+    tool rubbing its dirt away, hidden until the stage opens."""
+    if not added:
+        return instance("hint_panel", "HintBG")
+    pictures = []
+    for stage in added:
+        hint = stage["hint"]
+        dirt, (dw, dh), (tw, th) = stage["dirt_sprite"], stage["dirt_sprite"]["size"], stage["size"]
+        # The dirt as it lies out: its picture in its colour, at the card's size.
+        dirt_picture = {"image": dirt["image"], "size": rounded((HINT_DIRT_WIDTH, HINT_DIRT_WIDTH * dh / dw)),
+                        "order": 401}
+        if "color" in dirt:
+            dirt_picture["color"] = dirt["color"]
+        tool_size = (HINT_TOOL_HEIGHT * tw / th, HINT_TOOL_HEIGHT)
+        pictures.append({
+            "name": hint,
+            "comment": f"Clean the {stage['dirt'][0]} away with the {stage['name']}.",
+            "children": [
+                {"name": f"{hint}Dirt", "position": list(HINT_DIRT_AT), "sprite": dirt_picture},
+                {"name": f"{hint}Scrub", "position": [0.0, -1.1],
+                 "sprite": {"image": sprite_image("hint_scrub"), "size": [2.2, 0.85], "order": 403}},
+                {"name": f"{hint}Tool", "position": list(HINT_TOOL_AT),
+                 "sprite": {"image": sprite_image(stage["picture"]), "size": rounded(tool_size),
+                            "order": 402},
+                 "rotation": HINT_TOOL_TURN},
+                {"name": f"{hint}Hand", "position": [0.3, 0.45],
+                 "sprite": {"image": sprite_image("hint_hand"), "size": [0.8, 1.1], "order": 405},
+                 "rotation": -30},
+            ],
+            "active": False})
+    return instance("hint_panel", "HintBG", added_children=pictures)
+
+
 def level_scene(lv, settings):
     number = lv["number"]
     controller = lv["controller"]
@@ -332,6 +416,7 @@ def level_scene(lv, settings):
     if thing_count > len(THING_KINDS):
         sys.exit(f"level {number}: {thing_count} displaced things but only {len(THING_KINDS)} pictures")
     pipe_flipped = lv["pipe"][0] < 0
+    added = known_added_stages(lv)
 
     # What stays in place for the whole level, or is on screen when the trash lies out.
     layout.block(rect(POOL_CENTRE, BASIN_SIZE, 0.05))
@@ -339,10 +424,12 @@ def level_scene(lv, settings):
     layout.block(rect(lv["bin"], SIZES["bin"], 0.05))
     x0, x1, y0, y1 = lv["drop"]
     layout.block((x0 - 0.1, x1 + 0.1, y0 - 0.1, y1 + 0.1))
-    buttons_start = spaced_downwards([(x - side(x) * BUTTON_INSET, y) for x, y in lv["buttons"]],
+    # An added stage's button comes after the three, like them.
+    buttons_leave = lv["buttons"] + [stage["button"] for stage in added]
+    buttons_start = spaced_downwards([(x - side(x) * BUTTON_INSET, y) for x, y in buttons_leave],
                                      BUTTON_SPACING)
     # The buttons stay half on screen after they leave, so both places are kept clear.
-    for p in buttons_start + lv["buttons"]:
+    for p in buttons_start + buttons_leave:
         layout.block(rect(p, SIZES["button"], 0.1))
     plant_foot = lv["plant"]
     plant_centre = (plant_foot[0], plant_foot[1] + SIZES["plant"][1] / 2)
@@ -357,10 +444,22 @@ def level_scene(lv, settings):
                          (lv["vacuum"], SIZES["vacuum"]), (lv["pump"], SIZES["pump"]),
                          (lv["pipe"], SIZES["pipe"])]:
         layout.tool_area.append(rect(centre, size))
+    # An added tool's size is its prefab's picture's.
+    for stage in added:
+        layout.block(rect(stage["parked"], stage["size"]))
+        layout.tool_area.append(rect(stage["at"], stage["size"]))
 
     mop_head = (lv["mop"][0], lv["mop"][1] - TOOL_HEAD_DROP)
     spots = layout.take(lv["water_spots"], lambda ps: sorted(ps, key=lambda p: dist(p, mop_head)),
                         MIN_SPOT_GAP, patio_only=True)
+    # An added tool's dirt lies on the patio like the puddles, nearest its head at rest
+    # first. Its spots are not given to the displaced things' places: the dirt may
+    # still be there when they go back.
+    for stage in added:
+        head = (stage["at"][0] + stage["head_at"][0], stage["at"][1] + stage["head_at"][1])
+        stage["spots"] = layout.take(stage["dirt"][1],
+                                     lambda ps, head=head: sorted(ps, key=lambda p: dist(p, head)),
+                                     MIN_SPOT_GAP, patio_only=True)
     trash = layout.take(trash_count, scatter(number), MIN_TRASH_GAP, allow_tools=True,
                         patio_only=True)
     # The displaced things stand in a row along the garden's edge, then along the sides.
@@ -419,6 +518,10 @@ def level_scene(lv, settings):
                                 sprite={"image": sprite_image(f"leaf_{(k + number) % 3 + 1}")}))
     for k, p in enumerate(spots, start=1):
         objects.append(instance("water_spot", f"WaterSpot{k}", p))
+    for stage in added:
+        prefix = stage["dirt"][0]
+        for k, p in enumerate(stage["spots"], start=1):
+            objects.append(instance(stage["dirt_prefab"], f"{prefix}{k}", p, tag=prefix))
     objects.append(instance("plant", "plant", plant_foot))
     for k, p in enumerate(trash, start=1):
         kind = TRASH_KINDS[(k + 3 * number) % len(TRASH_KINDS)]
@@ -438,7 +541,9 @@ def level_scene(lv, settings):
                  f"the layout knows {BIN_PREFAB_CHILDREN} and {len(BIN_WITH_BADGE)}")
     objects.append(bin_obj)
 
-    for (name, image, operation, tool), start in zip(STAGE_BUTTONS, buttons_start):
+    stage_buttons = STAGE_BUTTONS + [(stage["button_name"], stage["picture"], stage["click"],
+                                      stage["name"]) for stage in added]
+    for (name, image, operation, tool), start in zip(stage_buttons, buttons_start):
         objects.append(instance("stage_button", name, start, sprite={"image": sprite_image(image)},
                                 tap_button={"target": controller, "operation": operation},
                                 behaviours=[{"class": "TapButtonLook", "fields": {"tool": tool}}]))
@@ -449,6 +554,8 @@ def level_scene(lv, settings):
     objects.append(instance("mop", "Mop", off_screen(lv["mop"])))
     objects.append(instance("net", "Net", off_screen(lv["net"])))
     objects.append(instance("vacuum", "Vaccume", off_screen(lv["vacuum"])))
+    for stage in added:
+        objects.append(instance(stage["prefab"], stage["name"], off_screen(stage["at"])))
     objects.append(instance("pump", "Pump", off_screen(lv["pump"], PUMP_OFF_SCREEN_X), **target))
     objects.append(instance("trash_hint", "TrashHint", behaviours=[{"class": "TrashHint", "fields": {
         "bin": "Basket", "prefix": trash_prefix, "count": trash_count}}]))
@@ -489,7 +596,7 @@ def level_scene(lv, settings):
         instance("clock_panel", "ClockPanel"),
         instance("score_panel", "ScorePanel"),
         instance("hint", "Hint", **target),
-        instance("hint_panel", "HintBG"),
+        hint_panel(added),
         instance("tap_blocker", "ForHint"),
         instance("sound_toggle", "SoundToggle"),
         # The way back to the menu by keys or one switch, whose yes asks the
@@ -590,7 +697,20 @@ def read_level(entry):
         replay_button=entry["replay_button"], arrows=entry["arrows"],
         mud=point(entry["mud"]), plant=point(entry["plant"]),
         setting=entry["looks"]["setting"], sky_tint=tint(entry["looks"]["sky_tint"]), tile_tint=tint(entry["looks"]["tile_tint"]),
-        sky_decorations=list(entry["looks"]["sky_decorations"]))
+        sky_decorations=list(entry["looks"]["sky_decorations"]),
+        added_stages=[read_added_stage(stage) for stage in entry.get("added_stages", [])])
+
+
+def read_added_stage(stage):
+    """One visit of a cleaning tool with a stage of its own, as the layout reads it."""
+    if stage.get("unknown"):
+        return {"name": stage["name"], "unknown": True}
+    return dict(
+        name=stage["name"], prefab=stage["prefab"], picture=stage["picture"],
+        dirt_prefab=stage["dirt_prefab"], dirt=(stage["dirt"]["prefix"], stage["dirt"]["count"]),
+        head=stage["head"], button_name=stage["button_name"], hint=stage["hint"],
+        click=stage["click"], at=point(stage["at"]), parked=point(stage["parked"]),
+        button=point(stage["button"]))
 
 
 def read_table(program):

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "game/content_check/added_stage_requirements.hpp"
 #include "game/content_check/requirement.hpp"
 #include "game/content_check/setting_check.hpp"
 #include "game/content_check/tap_target_check.hpp"
@@ -99,6 +100,12 @@ std::optional<std::string> check(const Engine& engine, const Requirement& need,
       return needs<platform::TextMesh>(*object, "text");
     case ComponentKind::Collider:
       return needs<platform::Collider>(*object, "collider");
+    case ComponentKind::TriggerCollider: {
+      const auto* collider = object->find<platform::Collider>();
+      if (collider == nullptr) return "has no collider";
+      if (collider->trigger) return std::nullopt;
+      return "has a collider that is not a trigger";
+    }
     case ComponentKind::Audio:
       return needs<platform::AudioSource>(*object, "audio");
     case ComponentKind::Particles:
@@ -118,6 +125,12 @@ std::optional<std::string> check(const Engine& engine, const Requirement& need,
       if (object->child_count() == static_cast<std::size_t>(need.count)) return std::nullopt;
       return "has " + std::to_string(object->child_count()) + " children, expected " +
              std::to_string(need.count);
+    case ComponentKind::ChildOf: {
+      const GameObject* parent = object->parent();
+      if (parent != nullptr && parent->name() == need.name) return std::nullopt;
+      return "is a child of '" + (parent != nullptr ? parent->name() : std::string("nothing")) +
+             "', expected '" + need.name + "'";
+    }
   }
   return std::nullopt;
 }
@@ -211,18 +224,6 @@ int check_languages(const std::filesystem::path& content_dir, int scene, std::os
   return faults;
 }
 
-int report(const Engine& engine, const std::vector<Requirement>& needs, std::string_view controller,
-           const std::string& file, std::ostream& out) {
-  int faults = 0;
-  for (const Requirement& need : needs) {
-    if (const auto problem = check(engine, need, controller)) {
-      out << file << ": object '" << need.object << "': " << *problem << '\n';
-      ++faults;
-    }
-  }
-  return faults;
-}
-
 int check_level(const std::filesystem::path& content_dir, int level, std::ostream& out) {
   std::string file;
   const auto engine = load(content_dir, scene_of_level(level), file, out);
@@ -230,8 +231,9 @@ int check_level(const std::filesystem::path& content_dir, int level, std::ostrea
   const std::string_view controller = level_data(level).scene.controller;
   int faults = 0;
   for (const RequirementProvider& provider : requirement_providers()) {
-    faults += report(*engine, provider(level), controller, file, out);
+    faults += check_requirements(*engine, provider(level), controller, file, out);
   }
+  faults += check_added_tools(level_data(level), out);
   faults += check_controller_texts(*engine, controller, file, out);
   faults += check_setting(*engine, level, file, out);
   return faults + check_tap_targets(*engine, file, out) +
@@ -244,12 +246,24 @@ int check_menu(const std::filesystem::path& content_dir, const SceneNeeds& scene
   const auto engine =
       load(content_dir, scene.scene, file, out, platform::kFallbackLanguage, scene.file);
   if (!engine) return 1;
-  return report(*engine, scene.needs, scene.controller, file, out) +
+  return check_requirements(*engine, scene.needs, scene.controller, file, out) +
          check_tap_targets(*engine, file, out) +
          check_languages(content_dir, scene.scene, out, scene.file);
 }
 
 }  // namespace
+
+int check_requirements(const Engine& engine, const std::vector<Requirement>& needs,
+                       std::string_view controller, const std::string& file, std::ostream& out) {
+  int faults = 0;
+  for (const Requirement& need : needs) {
+    if (const auto problem = check(engine, need, controller)) {
+      out << file << ": object '" << need.object << "': " << *problem << '\n';
+      ++faults;
+    }
+  }
+  return faults;
+}
 
 int check_content(const std::filesystem::path& content_dir, std::ostream& out) {
   int faults = 0;

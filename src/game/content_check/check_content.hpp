@@ -2,6 +2,15 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/content_check/requirement.hpp"
+
+namespace platform {
+class Engine;
+}
 
 namespace game {
 
@@ -10,5 +19,11 @@ namespace game {
 /// (menu_requirements(), requirement_providers()). Writes one line per fault, naming the scene file
 /// and the object, and returns 0 when there is none, else 1.
 int check_content(const std::filesystem::path& content_dir, std::ostream& out);
+
+/// Checks the scene loaded in `engine` against `needs` (tap and UI buttons send to the object
+/// named `controller`): writes one line per unmet requirement, naming `file` and the object, and
+/// returns their number.
+int check_requirements(const platform::Engine& engine, const std::vector<Requirement>& needs,
+                       std::string_view controller, const std::string& file, std::ostream& out);
 
 }  // namespace game

@@ -106,6 +106,7 @@ std::vector<Requirement> level_requirements(int level) {
   needs.cheer(monitor.mop.cheer);
   needs.cheer(monitor.net.cheer);
   needs.cheer(monitor.vacuum.cheer);
+  for (const AddedStage& stage : data.added_stages) needs.cheer(stage.cheer);
   // Every level: an interstitial's way out reaches the game in the level.
   std::vector<Requirement> list = needs.take();
   add_grown_up_gate(list);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "game/content_check/tool_variant.hpp"
 #include "game/level_data/level_table.hpp"
 #include "game/level_data/settings.hpp"
+#include "game/level_data/tool_list.hpp"
 #include "game/state/scene_numbers.hpp"
 #include "game/tools/mop_drag.hpp"
 #include "game/tools/trash_levels.hpp"
@@ -148,14 +150,46 @@ std::string end_buttons(const LevelEnd& end) {
   return list(buttons);
 }
 
+}  // namespace
+
+std::string added_stages_entry(const LevelData& data, std::span<const CleaningTool> tools) {
+  std::vector<std::string> stages;
+  for (const AddedStage& stage : data.added_stages) {
+    const CleaningTool* tool = cleaning_tool(tools, stage.tool);
+    if (tool == nullptr) {
+      // The content check names the tool; the generator leaves the stage out.
+      stages.push_back(Object().add("name", text(stage.tool)).add("unknown", "true").str());
+      continue;
+    }
+    stages.push_back(Object()
+                         .add("name", text(tool->name))
+                         .add("prefab", text(tool->prefab))
+                         .add("picture", text(tool->picture))
+                         .add("dirt_prefab", text(tool->dirt_prefab))
+                         .add("dirt", named(tool->dirt, stage.dirt_count))
+                         .add("head", text(head_of(*tool)))
+                         .add("button_name", text(button_of(*tool)))
+                         .add("hint", text(hint_of(*tool)))
+                         .add("click", text(click_of(*tool)))
+                         .add("sound", text(tool->sound))
+                         .add("at", point(stage.entry))
+                         .add("parked", point(stage.exit.to))
+                         .add("button", point(stage.button_exit.to))
+                         .str());
+  }
+  return list(stages);
+}
+
+namespace {
+
 std::string level_entry(const LevelData& data, const TrashLevel& trash) {
   const LevelScene& scene = data.scene;
   const Monitor& monitor = data.monitor;
   const OpenRect& drop = trash.bin;
   std::vector<std::string> stage_buttons;
   for (const Move& leave : monitor.vacuum.stage_buttons) stage_buttons.push_back(point(leave.to));
-  return Object()
-      .add("level", number(data.level))
+  Object entry;
+  entry.add("level", number(data.level))
       .add("scene", number(scene_of_level(data.level)))
       .add("controller", text(scene.controller))
       .add("trash", Object()
@@ -182,8 +216,13 @@ std::string level_entry(const LevelData& data, const TrashLevel& trash) {
       .add("replay_button", data.end.restarts_by_itself ? "false" : "true")
       .add("mud", point(data.layout.mud))
       .add("plant", point(data.layout.plant))
-      .add("looks", looks(data.looks))
-      .str();
+      .add("looks", looks(data.looks));
+  // Only a level that plays more than the seven stages says so: the others
+  // export as they did before tools could be added.
+  if (!data.added_stages.empty()) {
+    entry.add("added_stages", added_stages_entry(data, kCleaningTools));
+  }
+  return entry.str();
 }
 
 }  // namespace

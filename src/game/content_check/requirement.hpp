@@ -15,10 +15,12 @@ enum class ComponentKind {
   UIButton,   ///< with `name`: the operation it must send to the scene's controller
   Slider,
   Collider,
+  TriggerCollider,  ///< a collider that reports overlaps (a tool's head)
   Audio,
   Particles,
   Behaviour,   ///< `name`: the behaviour class it must carry
   ChildCount,  ///< `count`: the number of direct children it must start with
+  ChildOf,     ///< `name`: the object it must be a direct child of
   /// A way out or a grown-ups' control: its tap asks the gate (GrownUpsOnly),
   /// which sends `name` to `target` (the scene's controller when empty).
   GatedTapButton,

@@ -1,3 +1,4 @@
+#include "game/content_check/added_stage_requirements.hpp"
 #include "game/content_check/level_requirements.hpp"
 #include "game/content_check/requirement.hpp"
 #include "game/content_check/tool_requirements.hpp"
@@ -8,6 +9,7 @@ const std::vector<RequirementProvider>& requirement_providers() {
   static const std::vector<RequirementProvider> providers = {
       level_requirements,
       tool_requirements,
+      [](int level) { return added_stage_requirements(level); },
   };
   return providers;
 }

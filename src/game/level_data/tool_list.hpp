@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "game/level_data/cleaning_tool.hpp"
@@ -13,12 +14,18 @@ namespace game {
 /// tool is one row here (docs/architecture.md, "A tool").
 inline constexpr std::array<CleaningTool, 0> kCleaningTools{};
 
-/// The tool of that name, or none.
-[[nodiscard]] constexpr const CleaningTool* cleaning_tool(std::string_view name) {
-  for (const CleaningTool& tool : kCleaningTools) {
+/// The tool of that name among `tools`, or none.
+[[nodiscard]] constexpr const CleaningTool* cleaning_tool(std::span<const CleaningTool> tools,
+                                                          std::string_view name) {
+  for (const CleaningTool& tool : tools) {
     if (tool.name == name) return &tool;
   }
   return nullptr;
+}
+
+/// The tool of that name, or none.
+[[nodiscard]] constexpr const CleaningTool* cleaning_tool(std::string_view name) {
+  return cleaning_tool(kCleaningTools, name);
 }
 
 }  // namespace game

@@ -46,6 +46,7 @@ nlohmann::json expand(const nlohmann::json& def, const std::filesystem::path& co
     nlohmann::json patch = def;
     patch.erase("prefab");
     patch.erase("child_overrides");
+    patch.erase("added_children");
     result.merge_patch(patch);
     // Children the instance brings itself may be prefab instances too.
     if (patch.contains("children")) expand_children(result, at, content_dir, file, chain);
@@ -61,6 +62,15 @@ nlohmann::json expand(const nlohmann::json& def, const std::filesystem::path& co
           }
         }
         if (!found) at.fail("child_overrides." + child_name, "the prefab has no such child");
+      }
+    }
+    // Children the instance adds after the prefab's own (its "children" would replace them).
+    if (def.contains("added_children")) {
+      const auto& added = def["added_children"];
+      if (!added.is_array()) at.fail("added_children", "expected a list of objects");
+      if (!result.contains("children")) result["children"] = nlohmann::json::array();
+      for (const auto& child : added) {
+        result["children"].push_back(expand(child, content_dir, file, chain));
       }
     }
     return result;

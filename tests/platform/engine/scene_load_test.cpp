@@ -110,4 +110,19 @@ TEST(PrefabLoadTest, InstancesTakeOverridesAndTheirOwnChildrenMayUsePrefabs) {
   EXPECT_EQ(extra_handle->parent(), engine.find("Extra"));
 }
 
+TEST(PrefabLoadTest, AddedChildrenComeAfterThePrefabsOwnWhichKeepTheirOverrides) {
+  test::EngineHarness harness({.content = test::fixture_dir("prefab_use")});
+  harness.load(0);
+  const GameObject* added = harness.engine().find("Added");
+  ASSERT_NE(added, nullptr);
+  ASSERT_EQ(added->child_count(), 2u);
+  const GameObject& rim = *added->children()[0];
+  const GameObject& spout = *added->children()[1];
+  EXPECT_EQ(rim.name(), "Rim");
+  EXPECT_EQ(rim.tag(), "rim");  // the prefab's child, overridden
+  EXPECT_EQ(spout.name(), "Spout");
+  EXPECT_EQ(spout.tag(), "handle");  // an added child may be a prefab instance
+  EXPECT_FLOAT_EQ(spout.position().x, 1.0f);
+}
+
 }  // namespace
