@@ -156,9 +156,18 @@ END_BUTTON_SIZE = (1.2, 1.2)
 MASCOT_AT, MASCOT_SIZE = (0.0, 2.25), (3.8, 3.8)  # with the rays behind it
 MOST_PLACE_COVERED = 0.15     # of a place's slot, by what comes in at the end
 # An added stage's picture on the hint card, laid out as the mop's (hint_panel prefab):
-# its dirt, the scrub lines, the tool held aslant and the hand.
-HINT_DIRT_AT, HINT_DIRT_WIDTH = (0.0, -0.85), 2.2
-HINT_TOOL_AT, HINT_TOOL_HEIGHT, HINT_TOOL_TURN = (0.25, 0.35), 2.35, -20
+# its dirt, the scrub lines, the tool held aslant and the hand, each at its place, size
+# (or height) and turn, drawn in this order.
+HINT_DIRT_AT, HINT_DIRT_WIDTH, HINT_DIRT_ORDER = (0.0, -0.85), 2.2, 401
+HINT_SCRUB_AT, HINT_SCRUB_SIZE, HINT_SCRUB_ORDER = (0.0, -1.1), (2.2, 0.85), 403
+HINT_TOOL_AT, HINT_TOOL_HEIGHT, HINT_TOOL_TURN, HINT_TOOL_ORDER = (0.25, 0.35), 2.35, -20, 402
+HINT_HAND_AT, HINT_HAND_SIZE, HINT_HAND_TURN, HINT_HAND_ORDER = (0.3, 0.45), (0.8, 1.1), -30, 405
+# An added stage's button: the round frame without an icon, with the tool's picture on
+# it, fitted into the frame's inner circle and turned like the mop's icon.
+BLANK_STAGE_BUTTON = "btn_blank"
+BUTTON_PICTURE_FIT = 0.62     # the longer side of the tool's picture on the button
+BUTTON_PICTURE_TURN = -30
+BUTTON_PICTURE_ORDER = 46     # over the frame, under the lock and the tick
 
 
 def prefab_file(name):
@@ -382,7 +391,7 @@ def hint_panel(added):
         dirt, (dw, dh), (tw, th) = stage["dirt_sprite"], stage["dirt_sprite"]["size"], stage["size"]
         # The dirt as it lies out: its picture in its colour, at the card's size.
         dirt_picture = {"image": dirt["image"], "size": rounded((HINT_DIRT_WIDTH, HINT_DIRT_WIDTH * dh / dw)),
-                        "order": 401}
+                        "order": HINT_DIRT_ORDER}
         if "color" in dirt:
             dirt_picture["color"] = dirt["color"]
         tool_size = (HINT_TOOL_HEIGHT * tw / th, HINT_TOOL_HEIGHT)
@@ -391,18 +400,30 @@ def hint_panel(added):
             "comment": f"Clean the {stage['dirt'][0]} away with the {stage['name']}.",
             "children": [
                 {"name": f"{hint}Dirt", "position": list(HINT_DIRT_AT), "sprite": dirt_picture},
-                {"name": f"{hint}Scrub", "position": [0.0, -1.1],
-                 "sprite": {"image": sprite_image("hint_scrub"), "size": [2.2, 0.85], "order": 403}},
+                {"name": f"{hint}Scrub", "position": list(HINT_SCRUB_AT),
+                 "sprite": {"image": sprite_image("hint_scrub"), "size": list(HINT_SCRUB_SIZE),
+                            "order": HINT_SCRUB_ORDER}},
                 {"name": f"{hint}Tool", "position": list(HINT_TOOL_AT),
                  "sprite": {"image": sprite_image(stage["picture"]), "size": rounded(tool_size),
-                            "order": 402},
+                            "order": HINT_TOOL_ORDER},
                  "rotation": HINT_TOOL_TURN},
-                {"name": f"{hint}Hand", "position": [0.3, 0.45],
-                 "sprite": {"image": sprite_image("hint_hand"), "size": [0.8, 1.1], "order": 405},
-                 "rotation": -30},
+                {"name": f"{hint}Hand", "position": list(HINT_HAND_AT),
+                 "sprite": {"image": sprite_image("hint_hand"), "size": list(HINT_HAND_SIZE),
+                            "order": HINT_HAND_ORDER},
+                 "rotation": HINT_HAND_TURN},
             ],
             "active": False})
     return instance("hint_panel", "HintBG", added_children=pictures)
+
+
+def button_picture(stage):
+    """The tool's picture on its stage button, which dims it with the frame."""
+    width, height = stage["size"]
+    scale = BUTTON_PICTURE_FIT / max(width, height)
+    return {"name": "ButtonPicture", "rotation": BUTTON_PICTURE_TURN,
+            "sprite": {"image": sprite_image(stage["picture"]),
+                       "size": rounded((width * scale, height * scale)),
+                       "order": BUTTON_PICTURE_ORDER}}
 
 
 def level_scene(lv, settings):
@@ -541,12 +562,14 @@ def level_scene(lv, settings):
                  f"the layout knows {BIN_PREFAB_CHILDREN} and {len(BIN_WITH_BADGE)}")
     objects.append(bin_obj)
 
-    stage_buttons = STAGE_BUTTONS + [(stage["button_name"], stage["picture"], stage["click"],
-                                      stage["name"]) for stage in added]
-    for (name, image, operation, tool), start in zip(stage_buttons, buttons_start):
+    stage_buttons = [(name, image, operation, tool, {}) for name, image, operation, tool in STAGE_BUTTONS]
+    stage_buttons += [(stage["button_name"], BLANK_STAGE_BUTTON, stage["click"], stage["name"],
+                       {"added_children": [button_picture(stage)]}) for stage in added]
+    for (name, image, operation, tool, more), start in zip(stage_buttons, buttons_start):
         objects.append(instance("stage_button", name, start, sprite={"image": sprite_image(image)},
                                 tap_button={"target": controller, "operation": operation},
-                                behaviours=[{"class": "TapButtonLook", "fields": {"tool": tool}}]))
+                                behaviours=[{"class": "TapButtonLook", "fields": {"tool": tool}}],
+                                **more))
 
     def off_screen(p, x=OFF_SCREEN_X):
         return (side(p[0]) * x, p[1])

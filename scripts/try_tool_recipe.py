@@ -197,7 +197,7 @@ def play_level(tree):
     """The level table lists the brush's stage, and the built-in player finishes
     the level with its award."""
     entry = next(lv for lv in level_table(tree)["levels"] if lv["level"] == LEVEL)
-    if [stage["tool"] for stage in entry.get("added_stages", [])] != ["Brush"]:
+    if [stage["name"] for stage in entry.get("added_stages", [])] != ["Brush"]:
         fail(f"the level table's level {LEVEL} has no brush stage")
     score = autoplay(tree, SCENE, PLAY_SECONDS)
     if score != COMPLETION_BEFORE + AWARD:

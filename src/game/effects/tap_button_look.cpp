@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kLock = "ButtonLock";
 constexpr std::string_view kDone = "ButtonDone";
 constexpr std::string_view kPointer = "ButtonPointer";
+/// The picture on a button whose own sprite is only its frame.
+constexpr std::string_view kPicture = "ButtonPicture";
 constexpr std::string_view kToolField = "tool";
 /// What the level attaches to whatever a finished stage sends off.
 constexpr std::string_view kSentAway = "LeaveView";
@@ -72,6 +74,9 @@ void TapButtonLook::update() {
   platform::Color look = platform::Color::white();
   if (!enabled) look = opened_ ? kLockedAgain : kLocked;
   if (auto* sprite = object().find<platform::Sprite>()) sprite->color = look;
+  if (platform::GameObject* picture = object().find_child(kPicture)) {
+    if (auto* sprite = picture->find<platform::Sprite>()) sprite->color = look;
+  }
 
   set_alpha(object().find_child(kLock), opened_ ? 0.0f : 1.0f);
   set_alpha(object().find_child(kDone), done(enabled) ? 1.0f : 0.0f);

@@ -12,7 +12,9 @@ namespace game {
 ///   "ButtonDone"    shown once it has been enabled and is locked again (used);
 ///                   for a stage button with a `tool`, only once that tool has
 ///                   been sent away, so the tick means the stage is done;
-///   "ButtonPointer" an arrow that bobs towards the button while it is enabled.
+///   "ButtonPointer" an arrow that bobs towards the button while it is enabled;
+///   "ButtonPicture" the picture on a button whose own sprite is its frame
+///                   only, dimmed with it.
 /// It only reads the button's state, so the game's rules for locking and
 /// unlocking stay where they are.
 class TapButtonLook : public platform::Behaviour {
