@@ -3,11 +3,13 @@
 // Xvfb is not installed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -35,10 +37,8 @@ constexpr const char* kLookedAtSeconds = "8";
 constexpr auto kLookLimit = 6s;
 constexpr auto kStartLimit = 10s;
 constexpr auto kRunLimit = 60s;
-/// Display numbers tried for the virtual display, above those people use.
-constexpr int kFirstDisplay = 90;
-constexpr int kLastDisplay = 250;
-
+/// How long one wait for the X server's display number lasts.
+constexpr int kPollMs = 50;
 std::optional<fs::path> on_path(const std::string& program) {
   const char* path = std::getenv("PATH");
   if (path == nullptr) return std::nullopt;
@@ -47,18 +47,6 @@ std::optional<fs::path> on_path(const std::string& program) {
   while (std::getline(folders, folder, ':')) {
     const fs::path candidate = fs::path(folder) / program;
     if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return std::nullopt;
-}
-
-fs::path display_socket(int number) {
-  return "/tmp/.X11-unix/X" + std::to_string(number);
-}
-
-std::optional<int> free_display() {
-  for (int n = kFirstDisplay; n <= kLastDisplay; ++n) {
-    const fs::path lock = "/tmp/.X" + std::to_string(n) + "-lock";
-    if (!fs::exists(lock) && !fs::exists(display_socket(n))) return n;
   }
   return std::nullopt;
 }
@@ -113,18 +101,22 @@ std::optional<int> wait_for(pid_t pid, std::chrono::seconds limit) {
   return std::nullopt;
 }
 
-/// A virtual X display for the life of the object.
+/// A virtual X display for the life of the object, on a display number the X
+/// server chose itself: a number picked here could be taken by a test running
+/// beside this one between the pick and the server's start.
 class VirtualDisplay {
  public:
-  VirtualDisplay(const fs::path& xvfb, int number) : number_(number) {
-    pid_ = start({xvfb.string(), ":" + std::to_string(number), "-screen", "0", "1280x720x24",
-                  "-nolisten", "tcp"},
-                 {});
-    const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
-    while (pid_ > 0 && !fs::exists(display_socket(number)) &&
-           std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(20ms);
-    }
+  explicit VirtualDisplay(const fs::path& xvfb) {
+    std::array<int, 2> pipe_ends{};
+    if (::pipe(pipe_ends.data()) != 0) return;
+    const auto [read_end, write_end] = pipe_ends;
+    // The server writes the number it took, and a newline, to its standard output.
+    pid_ =
+        spawn({xvfb.string(), "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
+              write_end);
+    ::close(write_end);
+    number_ = read_number(read_end);
+    ::close(read_end);
   }
   ~VirtualDisplay() {
     if (pid_ <= 0) return;
@@ -135,14 +127,45 @@ class VirtualDisplay {
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
-  [[nodiscard]] bool ready() const { return pid_ > 0 && fs::exists(display_socket(number_)); }
+  [[nodiscard]] bool ready() const { return pid_ > 0 && number_.has_value(); }
   [[nodiscard]] std::string name() const {
-    return std::string(":").append(std::to_string(number_));
+    return std::string(":").append(std::to_string(number_.value_or(-1)));
   }
 
  private:
-  int number_;
+  static pid_t spawn(std::vector<std::string> argv_text, int output) {
+    std::vector<char*> argv;
+    for (auto& t : argv_text) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+  }
+
+  /// The display number the server wrote, once it listens; none if it did not
+  /// within the start limit.
+  static std::optional<int> read_number(int from) {
+    const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+    std::string text;
+    while (text.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+      pollfd ready{.fd = from, .events = POLLIN, .revents = 0};
+      if (::poll(&ready, 1, kPollMs) <= 0) continue;
+      std::array<char, 16> chunk{};
+      const ssize_t got = ::read(from, chunk.data(), chunk.size());
+      if (got <= 0) break;  // the server ended without taking a display
+      text.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    if (text.find('\n') == std::string::npos) return std::nullopt;
+    return std::stoi(text);
+  }
+
   pid_t pid_ = -1;
+  std::optional<int> number_;
 };
 
 class DesktopWindow : public testing::Test {
@@ -150,9 +173,7 @@ class DesktopWindow : public testing::Test {
   void SetUp() override {
     const auto xvfb = on_path("Xvfb");
     if (!xvfb) GTEST_SKIP() << "Xvfb is not installed; the window is not tested";
-    const auto number = free_display();
-    ASSERT_TRUE(number) << "no free X display number";
-    display_.emplace(*xvfb, *number);
+    display_.emplace(*xvfb);
     ASSERT_TRUE(display_->ready()) << "Xvfb did not start on " << display_->name();
   }
 

@@ -8,6 +8,8 @@
 
 #include "content/level_scene_table.hpp"
 #include "game/controller/level_names.hpp"
+#include "game/level_data/level_table.hpp"
+#include "game/level_data/tool_list.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/sprite.hpp"
 #include "support/game_harness.hpp"
@@ -18,7 +20,6 @@ using platform::Vec2;
 using test::LevelScene;
 
 // Where the working parts sit on the pictures (world units from the object).
-constexpr Vec2 kToolHead{0.0f, -0.97f};    // mop and vacuum heads
 constexpr Vec2 kNetFrame{-0.35f, -0.22f};  // the net's frame, from its pivot
 constexpr Vec2 kNetGrip{-0.35f, 0.8f};     // a point on the net's pole
 constexpr float kBinOpening = 0.5f;        // the bin's open top above its centre
@@ -56,14 +57,16 @@ class LevelPlaythrough : public ::testing::TestWithParam<LevelScene> {
   }
 
   // Holds the tool and swings its head in and out of the dirt until it is clean.
-  void scrub(const std::string& tool, const std::string& dirt) {
+  void scrub(const std::string& tool, const std::string& head, const std::string& dirt) {
     const Vec2 grip = at(tool);
+    const Vec2 head_at = at(head);
+    const Vec2 reach{head_at.x - grip.x, head_at.y - grip.y};
     const Vec2 target = at(dirt);
     game_.press(grip);
     game_.step();
     for (int i = 0; i < kMaxScrubs && alpha(dirt) > 0; ++i) {
       for (const float swing : {-kScrubSwing, 0.0f}) {
-        game_.move({target.x + swing - kToolHead.x, target.y - kToolHead.y});
+        game_.move({target.x + swing - reach.x, target.y - reach.y});
         game_.step(2);
       }
     }
@@ -107,7 +110,7 @@ TEST_P(LevelPlaythrough, ReachesTheCompletionScore) {
 
   game_.tap("Btn1");
   game_.run_for(kSettle);
-  for (int k = 1; k <= lv.spot_count; ++k) scrub("Mop", numbered("WaterSpot", k));
+  for (int k = 1; k <= lv.spot_count; ++k) scrub("Mop", "MopCollider", numbered("WaterSpot", k));
   game_.run_for(kStageChange);
 
   game_.tap("Btn2");
@@ -120,9 +123,21 @@ TEST_P(LevelPlaythrough, ReachesTheCompletionScore) {
   game_.run_for(kDrain);
   game_.tap("Btn3");
   game_.run_for(kSettle);
-  scrub("Vaccume", "MudL");
+  scrub("Vaccume", "VaccumeCollider", "MudL");
   ASSERT_LE(alpha("MudL"), 0.0f) << "mud";
   game_.run_for(kStageChange);
+
+  // The stages of the cleaning tools the level adds follow the vacuum's.
+  for (const game::AddedStage& visit : game::level_data(lv.level).added_stages) {
+    const game::CleaningTool* tool = game::cleaning_tool(visit.tool);
+    ASSERT_NE(tool, nullptr) << visit.tool;
+    game_.tap(game::button_of(*tool));
+    game_.run_for(kSettle);
+    for (int k = 1; k <= visit.dirt_count; ++k) {
+      scrub(std::string(tool->name), game::head_of(*tool), game::dirt_spot(*tool, k));
+    }
+    game_.run_for(kStageChange);
+  }
 
   const bool refill_first = lv.level != 1;
   if (refill_first) refill();

@@ -66,7 +66,7 @@ TEST_P(ArrowPointsTest, PointsOverTheBinAtThePumpAndAtThePipe) {
   game.step();
   expect_arrow_put_at(points.pump, "the pump is ready");
 
-  ASSERT_TRUE(play_.play_pump() && play_.play_vacuum());
+  ASSERT_TRUE(play_.play_pump() && play_.play_vacuum() && play_.play_added_stages());
   if (points.level == 1) {  // level 1 refills last
     ASSERT_TRUE(play_.play_replacement());
   }
