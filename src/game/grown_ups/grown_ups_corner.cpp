@@ -1,7 +1,5 @@
 #include "game/grown_ups/grown_ups_corner.hpp"
 
-#include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,12 +35,6 @@ constexpr std::string_view kDeviceLanguageId = "corner.language.device";
 /// The last of kLanguageNumbers is the pseudo-language, which only tests choose.
 constexpr std::size_t kShippedLanguageCount = kLanguageNumbers.size() - 1;
 
-/// "1.5" for 1500 ms, "2" for 2000.
-std::string seconds_text(int ms) {
-  std::array<char, 16> out{};
-  std::snprintf(out.data(), out.size(), "%g", ms / kMsPerSecond);
-  return out.data();
-}
 /// The choice after `current` on the language button: the device's language
 /// (empty), then each shipped language in turn, then the device's again.
 std::string_view next_language(std::optional<std::string_view> current) {
@@ -155,7 +147,7 @@ void GrownUpsCorner::show_settings() {
   show("CornerScanText", e.focus().scanning() ? on_ : off_);
   show_text(e, "CornerScanSpeed", seconds_,
             with_mark_filled(texts.text(seconds_), kSecondsMark,
-                             seconds_text(scan_period_ms(e.prefs()))));
+                             texts.decimal(scan_period_ms(e.prefs()) / kMsPerSecond)));
   const auto pace = static_cast<std::size_t>(clock_pace(e.prefs()));
   if (pace < clock_paces_.size()) show("CornerClockText", clock_paces_[pace]);
   // A language is named in itself, the same in every language: no catalogue id.

@@ -6,6 +6,7 @@
 #include "platform/base/log.hpp"
 #include "platform/content/content_error.hpp"
 #include "platform/locale/language_tags.hpp"
+#include "platform/locale/decimal_text.hpp"
 #include "platform/locale/number_words.hpp"
 #include "platform/locale/pseudo_language.hpp"
 
@@ -92,6 +93,10 @@ std::string Texts::text(std::string_view id) const {
 
 std::string Texts::number_in_words(int number) const {
   return platform::number_in_words(language_, number).value_or(std::to_string(number));
+}
+
+std::string Texts::decimal(double value) const {
+  return decimal_text(language_, value);
 }
 
 }  // namespace platform

@@ -49,6 +49,8 @@ class Texts {
   [[nodiscard]] const std::string* find(std::string_view language, std::string_view id) const;
   /// A number from 0 to 99 in words of the language shown (digits above).
   [[nodiscard]] std::string number_in_words(int number) const;
+  /// A number with the decimal mark of the language shown ("1.5", "1,5").
+  [[nodiscard]] std::string decimal(double value) const;
 
  private:
   std::map<std::string, PoEntries, std::less<>> catalogues_;

@@ -66,19 +66,21 @@ TEST_F(GrownUpsCorner, TheLanguageButtonStepsThroughEachLanguageByItsOwnNameAndB
     const char* language;
     const char* shown;  ///< on the language button
     const char* on;     ///< on the sound button, in that language
+    const char* speed;  ///< the scanning speed, with the language's decimal mark
   };
-  const Step steps[] = {{"en", "English", "On"},
-                        {"es", "Español", "Sí"},
-                        {"fr", "Français", "Oui"},
-                        {"de", "Deutsch", "An"},
-                        {"pt-BR", "Português (Brasil)", "Sim"},
-                        {"ru", "Русский", "Вкл."}};
+  const Step steps[] = {{"en", "English", "On", "1.5 s"},
+                        {"es", "Español", "Sí", "1,5 s"},
+                        {"fr", "Français", "Oui", "1,5 s"},
+                        {"de", "Deutsch", "An", "1,5 s"},
+                        {"pt-BR", "Português (Brasil)", "Sim", "1,5 s"},
+                        {"ru", "Русский", "Вкл.", "1,5 с"}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.language);
     game->tap("CornerLanguage");
     EXPECT_EQ(game::stored_language(game->engine()), step.language);
     EXPECT_EQ(text_of(*game, "CornerLanguageText"), step.shown);
     EXPECT_EQ(text_of(*game, "CornerSoundText"), step.on);
+    EXPECT_EQ(text_of(*game, "CornerScanSpeed"), step.speed);
   }
   game->tap("CornerLanguage");
   EXPECT_FALSE(game::stored_language(game->engine()).has_value());
