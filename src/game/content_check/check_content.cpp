@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/content_check/added_stage_requirements.hpp"
+#include "game/content_check/gate_question_fit.hpp"
 #include "game/content_check/requirement.hpp"
 #include "game/content_check/setting_check.hpp"
 #include "game/content_check/tap_target_check.hpp"
@@ -219,7 +220,8 @@ int check_languages(const std::filesystem::path& content_dir, int scene, std::os
     if (!engine) return faults + 1;
     std::string labelled = file;
     labelled.append(" [").append(language).append("]");
-    faults += check_text_ids(*engine, labelled, out) + check_text_fit(*engine, labelled, out);
+    faults += check_text_ids(*engine, labelled, out) + check_text_fit(*engine, labelled, out) +
+              check_gate_question_fit(*engine, labelled, out);
   }
   return faults;
 }

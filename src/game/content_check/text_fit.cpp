@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <string>
 
 #include "game/content_check/text_areas.hpp"
 #include "platform/core/object.hpp"
@@ -91,25 +92,32 @@ std::optional<std::string> overflow(const Panel& panel, const TextBox& ink) {
 
 }  // namespace
 
+std::optional<std::string> text_fit_fault(const GameObject& holder) {
+  const auto* text = holder.find<platform::TextMesh>();
+  if (text == nullptr || text->text.empty()) return std::nullopt;
+  const Panel panel = panel_of(holder).value_or(view_panel(holder));
+  for (const int height : kTextFitViewHeights) {
+    const auto ink = platform::text_ink_box(*text, height);
+    std::optional<std::string> problem;
+    if (!ink) {
+      problem = "cannot be measured (no font)";
+    } else if (const auto past = overflow(panel, *ink)) {
+      problem = "runs past " + panel.name + " (" + *past + ")";
+    }
+    if (problem) {
+      return "object '" + holder.name() + "': text \"" + text->text + "\" " + *problem +
+             " on a view " + std::to_string(height) + " pixels high";
+    }
+  }
+  return std::nullopt;
+}
+
 int check_text_fit(const platform::Engine& engine, const std::string& file, std::ostream& out) {
   int faults = 0;
   engine.for_each_object([&](GameObject& holder) {
-    const auto* text = holder.find<platform::TextMesh>();
-    if (text == nullptr || text->text.empty()) return;
-    const Panel panel = panel_of(holder).value_or(view_panel(holder));
-    for (const int height : kTextFitViewHeights) {
-      const auto ink = platform::text_ink_box(*text, height);
-      std::optional<std::string> problem;
-      if (!ink) {
-        problem = "cannot be measured (no font)";
-      } else if (const auto past = overflow(panel, *ink)) {
-        problem = "runs past " + panel.name + " (" + *past + ")";
-      }
-      if (!problem) continue;
-      out << file << ": object '" << holder.name() << "': text \"" << text->text << "\" "
-          << *problem << " on a view " << height << " pixels high\n";
+    if (const auto fault = text_fit_fault(holder)) {
+      out << file << ": " << *fault << "\n";
       ++faults;
-      return;  // one line per text
     }
   });
   return faults;

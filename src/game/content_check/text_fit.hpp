@@ -2,11 +2,13 @@
 
 #include <array>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace platform {
 class Engine;
-}
+class GameObject;
+}  // namespace platform
 
 namespace game {
 
@@ -21,5 +23,10 @@ inline constexpr std::array<int, 6> kTextFitViewHeights{360, 540, 720, 1080, 115
 /// line per text that runs past its panel, naming the scene file, the text's
 /// object, the panel, the side and the view size. Returns the number of faults.
 int check_text_fit(const platform::Engine& engine, const std::string& file, std::ostream& out);
+
+/// Where the object's text runs past its panel on the first view size it
+/// does ("object 'X': text \"...\" runs past ... on a view N pixels high"),
+/// or nothing when it fits everywhere or the object shows no text.
+[[nodiscard]] std::optional<std::string> text_fit_fault(const platform::GameObject& holder);
 
 }  // namespace game

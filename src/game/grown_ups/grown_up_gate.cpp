@@ -17,7 +17,6 @@
 namespace game {
 
 namespace {
-constexpr std::string_view kQuestionObject = "GateQuestion";
 constexpr std::string_view kAnswerPrefix = "GateAnswer";
 constexpr std::string_view kAnswerTextSuffix = "Text";
 constexpr std::string_view kNumberMark = "{number}";
@@ -111,12 +110,13 @@ void GrownUpGate::draw_question() {
   asked_before_ = answer();
 }
 
+std::string GrownUpGate::question_for(const platform::Texts& texts, int number) const {
+  return with_mark_filled(texts.text(instruction_), kNumberMark, texts.number_in_words(number));
+}
+
 void GrownUpGate::show_question() {
   platform::Engine& e = engine();
-  const platform::Texts& texts = e.texts();
-  show_text(
-      e, kQuestionObject, instruction_,
-      with_mark_filled(texts.text(instruction_), kNumberMark, texts.number_in_words(answer())));
+  show_text(e, kQuestionObject, instruction_, question_for(e.texts(), answer()));
   for (int k = 1; k <= kAnswerCount; ++k) {
     const std::string name = std::string(kAnswerPrefix) + std::to_string(k);
     if (auto* text = e.object(name + std::string(kAnswerTextSuffix)).find<platform::TextMesh>()) {

@@ -9,8 +9,9 @@
 #include "platform/core/behaviour.hpp"
 
 namespace platform {
+class Texts;
 class Engine;
-}
+}  // namespace platform
 
 namespace game {
 
@@ -33,6 +34,8 @@ class GrownUpGate : public platform::Behaviour {
   static constexpr int kAnswerCount = 4;
   /// The scene object that carries the gate.
   static constexpr std::string_view kObjectName = "GrownUpGate";
+  /// The gate's object that shows the question.
+  static constexpr std::string_view kQuestionObject = "GateQuestion";
 
   void read_fields(platform::FieldReader& fields) override;
   void update() override;
@@ -56,6 +59,11 @@ class GrownUpGate : public platform::Behaviour {
   /// The number the current question asks for, and the button that shows it.
   [[nodiscard]] int answer() const { return numbers_.at(right_button_ - 1); }
   [[nodiscard]] int right_button() const { return right_button_; }
+  /// The numbers the gate asks for, both included.
+  [[nodiscard]] int first_number() const { return first_number_; }
+  [[nodiscard]] int last_number() const { return last_number_; }
+  /// The question as the gate shows it when it asks for `number`.
+  [[nodiscard]] std::string question_for(const platform::Texts& texts, int number) const;
 
  private:
   /// Draws four different numbers and which of them is asked for; the number

@@ -8,6 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "game/content_check/gate_question_fit.hpp"
+#include "game/grown_ups/grown_up_gate.hpp"
+#include "game/state/scene_numbers.hpp"
 #include "platform/core/object.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/camera.hpp"
@@ -16,6 +19,7 @@
 #include "platform/render/text_ink_box.hpp"
 #include "support/engine_harness.hpp"
 #include "support/fixtures.hpp"
+#include "support/game_harness.hpp"
 
 namespace {
 
@@ -79,6 +83,37 @@ TEST(TextFit, ATextPastItsPanelByUnderAPixelPassesAndByOverItIsNamed) {
         << "past by " << past << ":\n"
         << out.str();
   }
+}
+
+// The gate's question is measured with each number it may ask for in words,
+// not with the place of the number empty: grown until the unfilled question
+// only just fits, a filled one is named, and the scene's text is left alone.
+TEST(GateQuestionFit, IsMeasuredWithTheNumberInWords) {
+  if (!platform::find_font(platform::font_candidates(true))) GTEST_SKIP() << "no font installed";
+  test::GameHarness game({.scene = game::kMainMenuScene});
+  std::ostringstream as_made;
+  EXPECT_EQ(game::check_gate_question_fit(game.engine(), "menu.json", as_made), 0) << as_made.str();
+
+  platform::GameObject& question = game.object(game::GrownUpGate::kQuestionObject);
+  const std::string unfilled = question.get<platform::TextMesh>().text;
+  ASSERT_NE(unfilled.find("{number}"), std::string::npos) << unfilled;
+  const platform::Vec3 scale = question.local_scale();
+  constexpr float kGrowStep = 0.02f;
+  float grown = 1;
+  const auto grow_to = [&](float by) {
+    question.set_local_scale({scale.x * by, scale.y * by, scale.z});
+  };
+  while (!game::text_fit_fault(question)) grow_to(grown += kGrowStep);
+  grow_to(grown -= kGrowStep);
+  ASSERT_FALSE(game::text_fit_fault(question));
+
+  std::ostringstream out;
+  EXPECT_EQ(game::check_gate_question_fit(game.engine(), "menu.json", out), 1);
+  EXPECT_NE(out.str().find("menu.json: object 'GateQuestion': text \"Tap the number "),
+            std::string::npos)
+      << out.str();
+  EXPECT_EQ(out.str().find("{number}"), std::string::npos) << out.str();
+  EXPECT_EQ(question.get<platform::TextMesh>().text, unfilled);
 }
 
 }  // namespace
