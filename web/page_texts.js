@@ -1,11 +1,15 @@
-// The page's own words (the pictures' labels, the failures' sentences) in the
-// player's language: ?lang, else the browser's languages, else English,
-// picked as the game picks its own (a region falls back to its language:
-// de-AT reads German). Loaded before page.js, which asks pageText(id).
+// The page's own words (the tab's title, the pictures' labels, the failures'
+// sentences) in the player's language: ?lang, else the language a grown-up
+// chose in the game (kept in local storage beside the progress), else the
+// browser's languages, else English, picked as the game picks its own (a
+// region falls back to its language: de-AT reads German). Loaded before
+// page.js, which asks pageText(id). The title is the game's name as its
+// catalogues give it ("app.name").
 "use strict";
 
 const PAGE_TEXTS = {
   en: {
+    "title": "Pool Cleanup",
     "turn": "Turn the device on its side",
     "play-again": "Play again",
     "try-again": "Try again",
@@ -16,6 +20,7 @@ const PAGE_TEXTS = {
     "storage-notice": "Progress can't be saved in this browser",
   },
   es: {
+    "title": "Piscina limpia",
     "turn": "Gira el dispositivo de lado",
     "play-again": "Jugar otra vez",
     "try-again": "Intentar de nuevo",
@@ -26,6 +31,7 @@ const PAGE_TEXTS = {
     "storage-notice": "Este navegador no puede guardar el progreso",
   },
   fr: {
+    "title": "Piscine propre",
     "turn": "Tourne l'appareil sur le côté",
     "play-again": "Rejouer",
     "try-again": "Réessayer",
@@ -36,6 +42,7 @@ const PAGE_TEXTS = {
     "storage-notice": "Ce navigateur ne peut pas garder la progression",
   },
   de: {
+    "title": "Poolputz",
     "turn": "Drehe das Gerät auf die Seite",
     "play-again": "Noch einmal spielen",
     "try-again": "Noch einmal versuchen",
@@ -46,6 +53,7 @@ const PAGE_TEXTS = {
     "storage-notice": "Dieser Browser kann den Fortschritt nicht speichern",
   },
   "pt-BR": {
+    "title": "Piscina limpa",
     "turn": "Vire o aparelho de lado",
     "play-again": "Jogar de novo",
     "try-again": "Tentar de novo",
@@ -56,6 +64,7 @@ const PAGE_TEXTS = {
     "storage-notice": "Este navegador não consegue salvar o progresso",
   },
   ru: {
+    "title": "Чистый бассейн",
     "turn": "Поверни устройство набок",
     "play-again": "Играть ещё раз",
     "try-again": "Попробовать ещё раз",
@@ -81,8 +90,23 @@ function pickPageLanguage(wishes) {
   return "en";
 }
 
+/// The game's numbers for the languages in the stored "Language" setting
+/// (kLanguageNumbers in the game's code); 0 or none follows the system.
+const STORED_LANGUAGES = { 1: "en", 2: "es", 3: "fr", 4: "de", 5: "pt-BR", 6: "ru" };
+
+/// The language a grown-up chose in the game, or "" (none chosen, or a
+/// storage the browser refuses).
+function storedLanguage() {
+  try {
+    return STORED_LANGUAGES[localStorage.getItem("pool-cleanup/Language")] || "";
+  } catch {
+    return "";
+  }
+}
+
 const pageLanguage = pickPageLanguage([
   new URLSearchParams(location.search).get("lang") || "",
+  storedLanguage(),
   ...(navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""]),
 ].filter(Boolean));
 
@@ -93,6 +117,7 @@ function pageText(id) {
 
 // The labels the page is written with, in the page's language.
 document.documentElement.lang = pageLanguage;
+document.title = pageText("title");
 for (const [element, id] of [["turn", "turn"], ["replay", "play-again"], ["retry", "try-again"]]) {
   document.getElementById(element)?.setAttribute("aria-label", pageText(id));
 }

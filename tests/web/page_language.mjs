@@ -1,5 +1,7 @@
-// The page and the game in the browser's language: navigator.languages asks
-// for French, and both the game's texts and the page's own words are French.
+// The page and the game in the player's language: navigator.languages asks
+// for French, and both the game's texts and the page's own words (its tab's
+// title among them) are French; ?lang, then the language a grown-up chose in
+// the game, come before the browser's.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 
@@ -17,6 +19,7 @@ describe("the page's language", () => {
       const state = await dump(page);
       assert.equal(object(state, "TitleText").text, "Piscine propre");
       assert.equal(await page.evaluate(() => document.documentElement.lang), "fr");
+      assert.equal(await page.evaluate(() => document.title), "Piscine propre");
       assert.equal(
         await page.evaluate(() => document.getElementById("retry").getAttribute("aria-label")),
         "Réessayer",
@@ -37,5 +40,21 @@ describe("the page's language", () => {
       await openGame(page, site.url + "?lang=de");
       assert.equal(object(await dump(page), "TitleText").text, "Poolputz");
       assert.equal(await page.evaluate(() => document.documentElement.lang), "de");
+    }));
+
+  it("takes the language a grown-up chose in the game over the browser's", () =>
+    withGamePage(async (game, site) => {
+      const { page } = game;
+      await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(navigator, "languages", { get: () => ["de-DE"] });
+        // The game's number for Russian under its "Language" setting.
+        localStorage.setItem("pool-cleanup/Language", "6");
+      });
+      await openGame(page, site.url);
+      const title = object(await dump(page), "TitleText").text;
+      assert.equal(title, "Чистый бассейн");
+      assert.equal(await page.evaluate(() => document.documentElement.lang), "ru");
+      assert.equal(await page.evaluate(() => document.title), title);
+      assert.deepEqual(game.errors, []);
     }));
 });

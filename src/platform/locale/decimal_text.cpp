@@ -17,8 +17,9 @@ std::string decimal_text(std::string_view language, double value) {
   std::array<char, kLongestNumber> out{};
   std::snprintf(out.data(), out.size(), "%g", value);
   std::string text = out.data();
-  if (std::ranges::find(kDecimalComma, language) != kDecimalComma.end()) {
-    std::ranges::replace(text, '.', ',');
+  // The browser build's standard library has no range algorithms.
+  if (std::find(kDecimalComma.begin(), kDecimalComma.end(), language) != kDecimalComma.end()) {
+    std::replace(text.begin(), text.end(), '.', ',');
   }
   return text;
 }
