@@ -5,8 +5,8 @@
 
 #include "platform/base/log.hpp"
 #include "platform/content/content_error.hpp"
-#include "platform/locale/language_tags.hpp"
 #include "platform/locale/decimal_text.hpp"
+#include "platform/locale/language_tags.hpp"
 #include "platform/locale/number_words.hpp"
 #include "platform/locale/pseudo_language.hpp"
 
