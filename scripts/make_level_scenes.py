@@ -92,6 +92,14 @@ SKY_DECORATIONS = {
 }
 SKY_DECORATION_ORDER = -95    # over the backdrop, under the clouds of the sky and all else
 
+# Where the patio is full, displaced things stand above the ground line, on the
+# fence: they stand on a wooden shelf there, one plank under each row of
+# neighbours and a bracket under each thing, over the backdrop and under all
+# that is touched.
+SHELF_PLANK_HEIGHT = 0.18
+SHELF_BRACKET_SIZE = (0.22, 0.26)
+SHELF_ORDER = -10
+
 # --- the fixed furniture --------------------------------------------------------
 POOL_CENTRE = (0.0, -0.2)
 BASIN_SIZE = (5.712, 3.128)   # pool_basin prefab
@@ -135,8 +143,9 @@ NET_FRAME_OFFSET = (-0.35, -0.22)     # the frame that skims, from the pivot
 TOOL_HEAD_DROP = 0.97                 # mop and vacuum heads below the tool's centre
 
 # Free spots are taken from a grid over the patio and the garden's edge.
-GRID_X = [-5.85 + 0.9 * i for i in range(14)]
-GRID_Y = [-3.15 + 0.9 * j for j in range(7)]
+GRID_STEP = 0.9
+GRID_X = [-5.85 + GRID_STEP * i for i in range(14)]
+GRID_Y = [-3.15 + GRID_STEP * j for j in range(7)]
 SLOT = (0.8, 0.8)
 TOP_BAND_Y = 2.7              # above: the clock and score panels
 PATIO_TOP_Y = 0.8             # the backdrop's patio ends here
@@ -416,6 +425,33 @@ def hint_panel(added):
     return instance("hint_panel", "HintBG", added_children=pictures)
 
 
+def shelves(standing):
+    """The shelf under things that stand above the ground line: one plank under each
+    row of things side by side on the grid, its ends a slot's half width out, and a
+    bracket under each thing."""
+    rows = []
+    for p in sorted(standing, key=lambda p: (p[1], p[0])):
+        row = rows[-1] if rows else None
+        if row and row[-1][1] == p[1] and p[0] - row[-1][0] <= GRID_STEP + 1e-6:
+            row.append(p)
+        else:
+            rows.append([p])
+    objects = []
+    for k, row in enumerate(rows, start=1):
+        left, right, y = row[0][0] - GRID_STEP / 2, row[-1][0] + GRID_STEP / 2, row[0][1]
+        top = y - SLOT[1] / 2
+        objects.append({"name": f"Shelf{k}", "position": rounded(((left + right) / 2, top - SHELF_PLANK_HEIGHT / 2)),
+                        "sprite": {"image": sprite_image("shelf_plank"),
+                                   "size": rounded((right - left, SHELF_PLANK_HEIGHT)),
+                                   "order": SHELF_ORDER}})
+        for j, (x, _) in enumerate(row, start=1):
+            objects.append({"name": f"Shelf{k}Bracket{j}",
+                            "position": rounded((x, top - SHELF_PLANK_HEIGHT - SHELF_BRACKET_SIZE[1] / 2)),
+                            "sprite": {"image": sprite_image("shelf_bracket"),
+                                       "size": list(SHELF_BRACKET_SIZE), "order": SHELF_ORDER}})
+    return objects
+
+
 def button_picture(stage):
     """The tool's picture on its stage button, which dims it with the frame."""
     width, height = stage["size"]
@@ -553,6 +589,8 @@ def level_scene(lv, settings):
         image = sprite_image(THING_KINDS[(k - 1 + 2 * number) % len(THING_KINDS)])
         objects.append(instance("replaceable", f"{thing_prefix}{k}", thing, sprite={"image": image}))
         objects.append(instance("marker", f"{thing_prefix}{k}a", place, sprite={"image": image}))
+
+    objects += shelves([p for p in things + places if p[1] > GROUND_TOP_Y])
 
     bin_obj = instance("bin", "Basket", (lv["bin"][0], BIN_OFF_SCREEN_Y))
     if lv["bin_own_children"] == len(BIN_WITH_BADGE):

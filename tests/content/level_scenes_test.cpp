@@ -28,6 +28,10 @@ constexpr float kMinPlaceDistance = 1.0f;   // placing a thing must be a real dr
 constexpr float kBinArrivalSeconds = 1.5f;  // the bin's entry tween takes 0.7 s
 // The bin's open top lies this fraction of the picture's height below its top edge.
 constexpr float kBinOpeningFromTop = 31.0f / 160.0f;
+// The backdrops' ground (patio and flower strip) ends this high; a shelf holds
+// what stands on it to within this much.
+constexpr float kGroundTop = 1.4f;
+constexpr float kShelfFit = 0.02f;
 
 std::string numbered(const char* prefix, int k) {
   return prefix + std::to_string(k);
@@ -116,6 +120,37 @@ TEST_P(LevelSceneTest, DisplacedThingsHaveHiddenPlacesAwayFromThem) {
     const platform::Vec3 a = thing.position();
     const platform::Vec3 b = place.position();
     EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), kMinPlaceDistance) << thing.name();
+  }
+}
+
+// Above the patio and the flower strip lies the fence: a thing, or the place
+// it goes back to, that stands that high stands on a shelf, never in the air.
+TEST_P(LevelSceneTest, WhatStandsAboveTheGroundStandsOnAShelf) {
+  const LevelScene& lv = GetParam();
+  std::vector<GameObject*> shelves;
+  for (int k = 1; GameObject* shelf = game_.engine().find(numbered("Shelf", k)); ++k) {
+    shelves.push_back(shelf);
+  }
+  const auto on_a_shelf = [&](GameObject& o) {
+    const platform::Vec3 at = o.position();
+    const float foot = at.y - o.get<platform::Sprite>().size.y / 2;
+    for (GameObject* shelf : shelves) {
+      const platform::Vec3 c = shelf->position();
+      const platform::Vec2 size = shelf->get<platform::Sprite>().size;
+      if (std::abs(at.x - c.x) < size.x / 2 && std::abs(foot - (c.y + size.y / 2)) < kShelfFit) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (int k = 1; k <= lv.thing_count; ++k) {
+    const std::string thing = numbered(lv.thing_prefix, k);
+    for (const std::string& name : {thing, thing + "a"}) {
+      GameObject& o = game_.object(name);
+      if (o.position().y > kGroundTop) {
+        EXPECT_TRUE(on_a_shelf(o)) << name << " hangs in the air";
+      }
+    }
   }
 }
 
