@@ -27,6 +27,8 @@ void tool_needs(std::vector<Requirement>& needs, const CleaningTool& tool,
   add(needs, name, K::Collider);  // the pointer picks it up by it
   add(needs, head_of(tool), K::ChildOf, name);
   add(needs, head_of(tool), K::TriggerCollider);
+  // The head's behaviour, registered under the head's own name, does the cleaning.
+  add(needs, head_of(tool), K::Behaviour, head_of(tool));
   add(needs, button_of(tool), K::TapButton, click_of(tool));
   for (int k = 1; k <= stage.dirt_count; ++k) {
     add(needs, dirt_spot(tool, k), K::Sprite);

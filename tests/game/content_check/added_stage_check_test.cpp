@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/content_check/added_stage_requirements.hpp"
 #include "game/content_check/check_content.hpp"
 #include "game/content_check/level_table_export.hpp"
+#include "game/tools/cleaning_tool_drag.hpp"
 #include "support/fixtures.hpp"
 #include "support/game_harness.hpp"
 
@@ -45,6 +47,10 @@ game::LevelData fixture_level(std::string_view tool) {
 /// The content check's report on the fixture scene, of the fixture level's added stage.
 std::string report_on(int scene, int* faults = nullptr) {
   test::GameHarness harness({.content = test::fixture_dir("added_stage")});
+  // The fixture tool's head, as the game registers a listed tool's.
+  harness.engine().registry().add(game::head_of(kFixtureTools[0]), [] {
+    return std::make_unique<game::CleaningToolHead>(kFixtureTools[0]);
+  });
   harness.load(scene);
   std::ostringstream out;
   const int found = game::check_requirements(
@@ -59,6 +65,7 @@ TEST(AddedStageCheck, NamesEachObjectOfTheStageTheSceneLacks) {
   const std::string report = report_on(0, &faults);
   for (const char* expected : {
            "fixture: object 'BrushHead': has a collider that is not a trigger\n",
+           "fixture: object 'BrushHead': has no behaviour 'BrushHead'\n",
            "fixture: object 'BrushButton': missing\n",
            "fixture: object 'Algae2': has no collider\n",
            "fixture: object 'Algae3': missing\n",
@@ -73,7 +80,7 @@ TEST(AddedStageCheck, NamesEachObjectOfTheStageTheSceneLacks) {
   }
   // Algae3 and BrushSound are each named twice (as sprite and collider, as
   // audio and a child of "Sounds"), as every requirement of a missing object is.
-  EXPECT_EQ(faults, 8) << report;
+  EXPECT_EQ(faults, 9) << report;
 }
 
 TEST(AddedStageCheck, ASceneWithEveryObjectOfTheStagePasses) {
