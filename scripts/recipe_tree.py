@@ -16,12 +16,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 
 
-class RecipeFailed(SystemExit):
-    pass
-
-
 def fail(message):
-    raise RecipeFailed(f"{Path(sys.argv[0]).stem}: {message}")
+    sys.exit(f"{Path(sys.argv[0]).stem}: {message}")
 
 
 def run(command, cwd, **keys):

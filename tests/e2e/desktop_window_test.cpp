@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/scratch_folder.hpp"
@@ -52,10 +53,11 @@ std::optional<fs::path> on_path(const std::string& program) {
 }
 
 /// Starts a program from an argument vector with these extra environment
-/// variables (replacing any of the same name); its standard output goes to
-/// `output` (nowhere when empty), its errors nowhere.
-pid_t start(std::vector<std::string> argv_text, const std::vector<std::string>& extra_env,
-            const fs::path& output = {}) {
+/// variables (replacing any of the same name); its standard output goes to the
+/// open descriptor `output_descriptor` where one is given, else to the file
+/// `output` (nowhere when empty); its errors go nowhere.
+pid_t spawn(std::vector<std::string> argv_text, const std::vector<std::string>& extra_env,
+            int output_descriptor, const fs::path& output) {
   std::vector<std::string> env_text;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
@@ -76,13 +78,23 @@ pid_t start(std::vector<std::string> argv_text, const std::vector<std::string>& 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   const std::string output_file = output.empty() ? "/dev/null" : output.string();
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_file.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (output_descriptor >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, output_descriptor, STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_file.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   return pid;
+}
+
+/// Starts a program whose standard output goes to the file `output` (nowhere when empty).
+pid_t start(std::vector<std::string> argv_text, const std::vector<std::string>& extra_env,
+            const fs::path& output = {}) {
+  return spawn(std::move(argv_text), extra_env, -1, output);
 }
 
 /// The exit code, or none when the process did not end in time (it is then killed).
@@ -113,7 +125,7 @@ class VirtualDisplay {
     // The server writes the number it took, and a newline, to its standard output.
     pid_ =
         spawn({xvfb.string(), "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
-              write_end);
+              {}, write_end, {});
     ::close(write_end);
     number_ = read_number(read_end);
     ::close(read_end);
@@ -133,20 +145,6 @@ class VirtualDisplay {
   }
 
  private:
-  static pid_t spawn(std::vector<std::string> argv_text, int output) {
-    std::vector<char*> argv;
-    for (auto& t : argv_text) argv.push_back(t.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-  }
-
   /// The display number the server wrote, once it listens; none if it did not
   /// within the start limit.
   static std::optional<int> read_number(int from) {

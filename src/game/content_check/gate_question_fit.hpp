@@ -12,7 +12,7 @@ namespace game {
 /// The grown-ups' gate's question, filled with each number it may ask for in
 /// words of the language shown, must stay inside its panel at every view
 /// size: the scene shows it with the place of the number still empty. Writes
-/// one line for the first number whose question runs past (naming the scene
+/// one line when the widest of those questions runs past (naming the scene
 /// file) and returns the number of faults, 0 or 1; a scene without a gate
 /// has none.
 int check_gate_question_fit(platform::Engine& engine, const std::string& file, std::ostream& out);
